@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "Types.h"
+#include "text/COleDateTime.h"
+
+class CMemoWnd; // the note window; defined by the window layer
+
+// The record of one note.
+class CMemo {
+public:
+    CMemo() = default;
+
+    CMemoWnd* m_owner = nullptr;
+    CPoint m_pos;
+    CSize m_size;
+    std::int32_t m_frameStyle = 0;
+    std::int32_t m_secret = 0;
+    std::int32_t m_alarm = 0;
+    std::int32_t m_autoSize = 0;
+    std::int32_t m_locked = 0;
+    std::int32_t m_zOrder = 0; // 0 normal, 1 always on top, 2 desktop layer
+    CPoint m_spacing;
+    COLORREF m_textColor = 0;
+    COleDateTime m_scheduled;
+    COleDateTime m_updated;
+    std::string m_text;        // CP932, lines end in CR LF
+    std::string m_displayText; // m_text with its macros expanded
+
+    // Copies every field but the display text, in the record's own order.
+    void Copy(const CMemo& source);
+
+    // The only ways to change the background colour and the font.
+    void SetBackColor(COLORREF color);
+    void SetFont(const LOGFONT& font);
+    COLORREF GetBackColor() const { return m_backColor; }
+    const LOGFONT& GetLogFont() const { return m_logFont; }
+
+    // m_text expanded at the current local time; also stored in m_displayText.
+    const std::string& GetDisplayText();
+    // A macro in the text, or a schedule from now on before g_neverDate.
+    bool NeedsTimer() const;
+
+private:
+    COLORREF m_backColor = 0;
+    LOGFONT m_logFont;
+};

@@ -1,0 +1,2 @@
+#include "CMemoStl.h"
+CMemoStl CMemoStl::BuiltInDefault() { return {}; }

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "CMemo.h"
+#include "CMemoList.h"
+#include "CStyleList.h"
+
+inline constexpr const char* kMemoFileName = "Fusenpad.dat";
+inline constexpr const char* kStyleFileName = "MemoStyl.dat";
+
+// Outcome of reading or writing a data file. error is UTF-8 text for the user.
+struct FileResult {
+    bool ok = true;
+    bool missing = false;      // load: the file does not exist or cannot be opened (not an error)
+    std::string error;         // why it failed
+    std::uint64_t offset = 0;  // load: byte offset where reading stopped
+};
+
+// Reads the memo file into records (file order). On a damaged file the records read whole
+// are returned with ok = false.
+FileResult LoadMemos(const std::string& path, std::vector<CMemo>& records);
+// Writes the records atomically; on success clears g_bModified.
+FileResult SaveMemos(const std::string& path, const CMemoList& list);
+// Reads the style file, appending to the list.
+FileResult LoadStyles(const std::string& path, CStyleList& list);
+FileResult SaveStyles(const std::string& path, const CStyleList& list);
+
+// In-memory forms, used by the file functions and the command-line tool.
+std::string WriteMemoStream(const std::vector<const CMemo*>& records);
+std::string WriteStyleStream(const std::vector<const CMemoStl*>& styles);
+FileResult ReadMemoStream(const std::string& bytes, std::vector<CMemo>& records);
+FileResult ReadStyleStream(const std::string& bytes, std::vector<CMemoStl>& styles);
+// "CMemo", "CMemoStl", or empty when the stream does not start with a class declaration.
+std::string PeekStreamClass(const std::string& bytes);
+
+// Writes bytes to path through a temporary file in the same folder, renamed over the old
+// file only after everything was written and synced.
+FileResult WriteFileAtomically(const std::string& path, const std::string& bytes);

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "SettingsStore.h"
+
+// Program-wide settings, named after their keys. Strings are CP932.
+// "Common"
+extern int DelConf;
+extern int MemoGap;
+extern int IMEMode;
+extern int TaskBar;
+extern int TaskIcon;
+extern int SortCont;
+extern int SortNew;
+extern int SortDel;
+extern int SortPos;
+extern std::string LogPath;
+extern int Grid;
+extern int GridSize;
+extern int GridSort;
+// "Alarm"
+extern std::string FileName0;
+extern std::string FileName1;
+extern std::string FileName2;
+extern int TimeSignal;
+extern std::string ReserveTime;
+// "Format"
+extern std::string Rest;
+extern std::string Pass;
+extern std::string Today;
+extern std::string TimeStump;
+extern std::string Calendar;
+// "HotKey": Flag0..3, VKey0..3
+extern int g_nHotKeyFlag[4];
+extern int g_nHotKeyVKey[4];
+
+// One entry of the settings table.
+struct SettingDef {
+    const char* section;
+    const char* key;
+    bool isString;
+    int* intVar;             // integer settings
+    std::string* stringVar;  // string settings
+    int intDefault;
+    const char* stringDefault; // CP932
+    int minValue;            // integers: the range the options offer
+    int maxValue;
+};
+
+// Every key of "Common", "Alarm" and "Format" in reading order.
+const std::vector<SettingDef>& SettingsTable();
+const SettingDef* FindSetting(const std::string& section, const std::string& key);
+
+// Reads every key into its variable with defaults, fallbacks and the GridSize clamp.
+void LoadSettings(CSettingsStore& store);
+// Writes the values back in the options sheet's order (hotkeys included).
+void SaveSettings(CSettingsStore& store);
+void LoadHotKeys(CSettingsStore& store);
+void SaveHotKeys(CSettingsStore& store);
+// Resets every variable to its default (tests).
+void ResetSettings();
+
+// LogPath as the options sheet stores it: trailing blanks removed, a backslash appended.
+std::string NormalizeLogPath(const std::string& path);
+
+struct WindowRect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool IsEmpty() const { return right <= left || bottom <= top; }
+};
+WindowRect LoadWindowRect(CSettingsStore& store, const std::string& section);
+// Writes Left, Top, Width, Height of the outer rectangle.
+void SaveWindowRect(CSettingsStore& store, const std::string& section, const WindowRect& rect);
+
+// The store the program uses; set by the application at start-up.
+CSettingsStore* SettingsStoreInstance();
+void SetSettingsStoreInstance(CSettingsStore* store);

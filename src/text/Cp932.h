@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// Character-aware helpers on CP932 (Shift-JIS) byte strings, and the conversion
+// to and from UTF-8 (glibc iconv "CP932").
+namespace cp932 {
+
+constexpr std::size_t npos = std::string::npos;
+
+// True for the first byte of a two-byte character.
+bool IsLeadByte(unsigned char c);
+
+// First position >= from of the byte c that is not the second byte of a two-byte character.
+std::size_t FindChar(const std::string& s, char c, std::size_t from = 0);
+// First position >= from where needle starts on a character boundary.
+std::size_t Find(const std::string& s, const std::string& needle, std::size_t from = 0);
+// Removes trailing blanks, tabs, CR and LF, never cutting a two-byte character.
+std::string TrimRight(const std::string& s);
+
+// Strict conversion: false when a byte sequence is not valid CP932.
+bool ToUtf8(const std::string& cp932, std::string& utf8);
+// Lenient conversion: invalid bytes become U+FFFD.
+std::string ToUtf8Lossy(const std::string& cp932);
+// Characters CP932 cannot hold become "?".
+std::string FromUtf8(const std::string& utf8);
+// UTF-16 code units to CP932 (the wide-string form of the memo file); unmappable become "?".
+std::string FromUtf16(const std::u16string& utf16);
+
+} // namespace cp932

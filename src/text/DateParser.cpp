@@ -1,0 +1,2 @@
+#include "DateParser.h"
+bool ParseDate(const std::string&, COleDateTime&) { return false; }
