@@ -1,0 +1,2 @@
+#include "JapaneseHolidays.h"
+std::vector<Holiday> HolidaysOfYear(int) { return {}; }
