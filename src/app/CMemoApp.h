@@ -20,3 +20,12 @@ std::string DataFilePath(const std::string& name);
 // ("ﾃﾞｰﾀﾌｧｲﾙ保存ｴﾗｰ" / "ｽﾀｲﾙﾌｧｲﾙ保存ｴﾗｰ"). Return true on success.
 bool SaveMemoFile();
 bool SaveStyleFile();
+
+// Holds g_bBusy for the lifetime of a modal dialog or an edit window's opening.
+class CBusyGuard {
+public:
+    CBusyGuard() { g_bBusy = 1; }
+    ~CBusyGuard() { g_bBusy = 0; }
+    CBusyGuard(const CBusyGuard&) = delete;
+    CBusyGuard& operator=(const CBusyGuard&) = delete;
+};

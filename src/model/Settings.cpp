@@ -21,3 +21,4 @@ void SaveWindowRect(CSettingsStore&, const std::string&, const WindowRect&) {}
 namespace { CSettingsStore* s_store = nullptr; }
 CSettingsStore* SettingsStoreInstance() { return s_store; }
 void SetSettingsStoreInstance(CSettingsStore* s) { s_store = s; }
+MacroTexts CurrentMacroTexts() { return {Rest, Today, Pass}; }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "SettingsStore.h"
+#include "text/DateMacros.h"
 
 // Program-wide settings, named after their keys. Strings are CP932.
 // "Common"
@@ -72,6 +73,9 @@ struct WindowRect {
 WindowRect LoadWindowRect(CSettingsStore& store, const std::string& section);
 // Writes Left, Top, Width, Height of the outer rectangle.
 void SaveWindowRect(CSettingsStore& store, const std::string& section, const WindowRect& rect);
+
+// The day-count texts of the Format settings.
+MacroTexts CurrentMacroTexts();
 
 // The store the program uses; set by the application at start-up.
 CSettingsStore* SettingsStoreInstance();

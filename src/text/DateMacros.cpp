@@ -1,3 +1,2 @@
 #include "DateMacros.h"
 bool ExpandMacros(const std::string& t, std::string* o, const COleDateTime&, const MacroTexts&) { if (o) *o = t; return false; }
-bool ExpandMacros(const std::string& t, std::string* o) { if (o) *o = t; return false; }

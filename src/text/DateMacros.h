@@ -17,6 +17,3 @@ inline constexpr int kMaxMacroReplacements = 1000;
 // Expands the brace macros of text at now. Returns true when the text holds a macro.
 // With out == nullptr it only tests and stops at the first macro.
 bool ExpandMacros(const std::string& text, std::string* out, const COleDateTime& now, const MacroTexts& texts);
-
-// The same at the current local time with the Rest, Today and Pass settings.
-bool ExpandMacros(const std::string& text, std::string* out = nullptr);

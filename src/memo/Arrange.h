@@ -1,0 +1,4 @@
+#pragma once
+
+// Lines up the visible unlocked notes in one column: 32794 left edges, 32795 right edges.
+void ArrangeMemos(int id);
