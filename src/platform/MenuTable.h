@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+class QMenu;
+class QWidget;
+
+// One row of a menu table: a command (id > 0), a separator (id 0, no text, no children)
+// or a popup (text and children).
+struct MenuEntry {
+    int id = 0;
+    const char* text = nullptr; // UTF-8; "\t" separates the shortcut text
+    std::vector<MenuEntry> children;
+};
+
+// Builds the menu; every command is a QAction whose data() is its id.
+void FillMenu(QMenu* menu, const std::vector<MenuEntry>& entries);
+// The action carrying the id, searched through sub-menus; nullptr when absent.
+class QAction;
+QAction* FindMenuAction(QMenu* menu, int id);
