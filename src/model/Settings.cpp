@@ -1,24 +1,248 @@
 #include "Settings.h"
-int DelConf = 0, MemoGap = 4, IMEMode = 0, TaskBar = 0, TaskIcon = 0, SortCont = 0, SortNew = 0, SortDel = 0, SortPos = 0;
+
+#include <algorithm>
+#include <climits>
+
+#include "text/Cp932.h"
+
+int DelConf, MemoGap, IMEMode, TaskBar, TaskIcon, SortCont, SortNew, SortDel, SortPos;
 std::string LogPath;
-int Grid = 1, GridSize = 8, GridSort = 0;
+int Grid, GridSize, GridSort;
 std::string FileName0, FileName1, FileName2;
-int TimeSignal = 0;
+int TimeSignal;
 std::string ReserveTime;
 std::string Rest, Pass, Today, TimeStump, Calendar;
-int g_nHotKeyFlag[4] = {};
-int g_nHotKeyVKey[4] = {};
-const std::vector<SettingDef>& SettingsTable() { static std::vector<SettingDef> t; return t; }
-const SettingDef* FindSetting(const std::string&, const std::string&) { return nullptr; }
-void LoadSettings(CSettingsStore&) {}
-void SaveSettings(CSettingsStore&) {}
-void LoadHotKeys(CSettingsStore&) {}
-void SaveHotKeys(CSettingsStore&) {}
-void ResetSettings() {}
-std::string NormalizeLogPath(const std::string& p) { return p; }
-WindowRect LoadWindowRect(CSettingsStore&, const std::string&) { return {}; }
-void SaveWindowRect(CSettingsStore&, const std::string&, const WindowRect&) {}
-namespace { CSettingsStore* s_store = nullptr; }
-CSettingsStore* SettingsStoreInstance() { return s_store; }
-void SetSettingsStoreInstance(CSettingsStore* s) { s_store = s; }
-MacroTexts CurrentMacroTexts() { return {Rest, Today, Pass}; }
+int g_nHotKeyFlag[4];
+int g_nHotKeyVKey[4];
+
+namespace {
+
+const char kCommon[] = "Common";
+const char kAlarm[] = "Alarm";
+const char kFormat[] = "Format";
+const char kHotKey[] = "HotKey";
+
+// String table entries 103 and 104.
+const char kTimeStumpFallback[] = "%y/%m/%d %a %H:%M";
+const char kCalendarFallback[] = "%#m/%#d";
+
+// CP932 bytes of "あと@日", "@日経過" and "当日".
+const char kRestDefault[] = "\x82\xa0\x82\xc6\x40\x93\xfa";
+const char kPassDefault[] = "\x40\x93\xfa\x8c\x6f\x89\xdf";
+const char kTodayDefault[] = "\x93\x96\x93\xfa";
+
+SettingDef Int(const char* section, const char* key, int* var, int def, int lo, int hi, bool clamp = false)
+{
+    return { section, key, false, var, nullptr, def, nullptr, lo, hi, nullptr, clamp };
+}
+
+SettingDef Str(
+    const char* section, const char* key, std::string* var, const char* def, const char* fallback = nullptr)
+{
+    return { section, key, true, nullptr, var, 0, def, 0, 0, fallback, false };
+}
+
+// The value an empty store yields for def.
+void ApplyDefault(const SettingDef& def)
+{
+    if (def.isString)
+        *def.stringVar = def.emptyFallback ? def.emptyFallback : def.stringDefault;
+    else
+        *def.intVar = def.intDefault;
+}
+
+void WriteSetting(CSettingsStore& store, const SettingDef& def)
+{
+    if (def.isString)
+        store.WriteString(def.section, def.key, *def.stringVar);
+    else
+        store.WriteInt(def.section, def.key, *def.intVar);
+}
+
+void WriteKey(CSettingsStore& store, const char* section, const char* key)
+{
+    if (const SettingDef* def = FindSetting(section, key))
+        WriteSetting(store, *def);
+}
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+// True when the last byte of s is a backslash and not the second byte of a two-byte character.
+bool EndsWithBackslash(const std::string& s)
+{
+    bool last = false;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (cp932::IsLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < s.size()) {
+            ++i;
+            last = false;
+        } else {
+            last = s[i] == '\\';
+        }
+    }
+    return last;
+}
+
+CSettingsStore* s_store = nullptr;
+
+} // namespace
+
+const std::vector<SettingDef>& SettingsTable()
+{
+    static const std::vector<SettingDef> table = {
+        Int(kCommon, "DelConf", &DelConf, 0, 0, 1),
+        Int(kCommon, "MemoGap", &MemoGap, 4, 0, 10),
+        Int(kCommon, "IMEMode", &IMEMode, 0, 0, 1),
+        Int(kCommon, "TaskBar", &TaskBar, 0, 0, 1),
+        Int(kCommon, "TaskIcon", &TaskIcon, 0, 0, 3),
+        Int(kCommon, "SortCont", &SortCont, 0, 0, 1),
+        Int(kCommon, "SortNew", &SortNew, 0, 0, 1),
+        Int(kCommon, "SortDel", &SortDel, 0, 0, 1),
+        Int(kCommon, "SortPos", &SortPos, 0, 0, 1),
+        Str(kCommon, "LogPath", &LogPath, ""),
+        Int(kCommon, "Grid", &Grid, 1, 0, 1),
+        // The grid spacing divides positions: a value outside its range must not reach the windows.
+        Int(kCommon, "GridSize", &GridSize, 8, 5, 15, true),
+        Int(kCommon, "GridSort", &GridSort, 0, 0, 1),
+        Str(kAlarm, "FileName0", &FileName0, ""),
+        Str(kAlarm, "FileName1", &FileName1, ""),
+        Str(kAlarm, "FileName2", &FileName2, ""),
+        Int(kAlarm, "TimeSignal", &TimeSignal, 0, 0, 1),
+        Str(kAlarm, "ReserveTime", &ReserveTime, ""),
+        Str(kFormat, "Rest", &Rest, kRestDefault),
+        Str(kFormat, "Pass", &Pass, kPassDefault),
+        Str(kFormat, "Today", &Today, kTodayDefault),
+        Str(kFormat, "TimeStump", &TimeStump, "", kTimeStumpFallback),
+        Str(kFormat, "Calendar", &Calendar, "", kCalendarFallback),
+    };
+    return table;
+}
+
+const SettingDef* FindSetting(const std::string& section, const std::string& key)
+{
+    for (const SettingDef& def : SettingsTable()) {
+        if (section == def.section && key == def.key)
+            return &def;
+    }
+    return nullptr;
+}
+
+void LoadSettings(CSettingsStore& store)
+{
+    for (const SettingDef& def : SettingsTable()) {
+        if (def.isString) {
+            std::string value;
+            if (!store.ReadString(def.section, def.key, value))
+                value = def.stringDefault;
+            if (value.empty() && def.emptyFallback)
+                value = def.emptyFallback;
+            *def.stringVar = value;
+        } else {
+            int value = 0;
+            if (!store.ReadInt(def.section, def.key, value))
+                value = def.intDefault;
+            if (def.clampOnRead)
+                value = std::clamp(value, def.minValue, def.maxValue);
+            *def.intVar = value;
+        }
+    }
+}
+
+void SaveSettings(CSettingsStore& store)
+{
+    SortPos = SortPos ? 1 : 0;
+    for (const char* key : { "Grid", "GridSize", "GridSort", "MemoGap", "SortNew", "SortDel", "SortCont",
+             "SortPos", "TaskIcon", "TaskBar", "IMEMode", "DelConf", "LogPath" })
+        WriteKey(store, kCommon, key);
+    for (const char* key : { "Rest", "Today", "Pass", "TimeStump", "Calendar" })
+        WriteKey(store, kFormat, key);
+    SaveHotKeys(store);
+    for (const char* key : { "TimeSignal", "ReserveTime", "FileName0", "FileName1", "FileName2" })
+        WriteKey(store, kAlarm, key);
+}
+
+void LoadHotKeys(CSettingsStore& store)
+{
+    for (int i = 0; i < 4; ++i) {
+        const std::string n = std::to_string(i);
+        if (!store.ReadInt(kHotKey, "Flag" + n, g_nHotKeyFlag[i]))
+            g_nHotKeyFlag[i] = 0;
+        if (!store.ReadInt(kHotKey, "VKey" + n, g_nHotKeyVKey[i]))
+            g_nHotKeyVKey[i] = 0;
+    }
+}
+
+void SaveHotKeys(CSettingsStore& store)
+{
+    for (int i = 0; i < 4; ++i) {
+        const std::string n = std::to_string(i);
+        store.WriteInt(kHotKey, "Flag" + n, g_nHotKeyFlag[i]);
+        store.WriteInt(kHotKey, "VKey" + n, g_nHotKeyVKey[i]);
+    }
+}
+
+void ResetSettings()
+{
+    for (const SettingDef& def : SettingsTable())
+        ApplyDefault(def);
+    std::fill(std::begin(g_nHotKeyFlag), std::end(g_nHotKeyFlag), 0);
+    std::fill(std::begin(g_nHotKeyVKey), std::end(g_nHotKeyVKey), 0);
+}
+
+namespace {
+// The variables hold their defaults until the settings are read.
+const bool s_initialised = (ResetSettings(), true);
+} // namespace
+
+std::string NormalizeLogPath(const std::string& path)
+{
+    // A blank byte is never the second byte of a two-byte character, so cutting blanks is safe.
+    std::string result = path;
+    while (!result.empty() && IsBlank(result.back()))
+        result.pop_back();
+    if (!result.empty() && !EndsWithBackslash(result))
+        result += '\\';
+    return result;
+}
+
+WindowRect LoadWindowRect(CSettingsStore& store, const std::string& section)
+{
+    int left = 0, top = 0, width = 0, height = 0;
+    if (!store.ReadInt(section, "Left", left))
+        left = 0;
+    if (!store.ReadInt(section, "Top", top))
+        top = 0;
+    if (!store.ReadInt(section, "Width", width))
+        width = 0;
+    if (!store.ReadInt(section, "Height", height))
+        height = 0;
+    // Stored values come from a file the user may edit: keep the sums inside int.
+    auto add = [](int a, int b) {
+        return static_cast<int>(std::clamp<long long>(static_cast<long long>(a) + b, INT_MIN, INT_MAX));
+    };
+    return { left, top, add(left, width), add(top, height) };
+}
+
+void SaveWindowRect(CSettingsStore& store, const std::string& section, const WindowRect& rect)
+{
+    store.WriteInt(section, "Left", rect.left);
+    store.WriteInt(section, "Top", rect.top);
+    store.WriteInt(section, "Width", rect.right - rect.left);
+    store.WriteInt(section, "Height", rect.bottom - rect.top);
+}
+
+CSettingsStore* SettingsStoreInstance()
+{
+    return s_store;
+}
+void SetSettingsStoreInstance(CSettingsStore* store)
+{
+    s_store = store;
+}
+
+MacroTexts CurrentMacroTexts()
+{
+    return { Rest, Today, Pass };
+}

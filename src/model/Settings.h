@@ -42,12 +42,14 @@ struct SettingDef {
     const char* section;
     const char* key;
     bool isString;
-    int* intVar;             // integer settings
-    std::string* stringVar;  // string settings
+    int* intVar; // integer settings
+    std::string* stringVar; // string settings
     int intDefault;
     const char* stringDefault; // CP932
-    int minValue;            // integers: the range the options offer
+    int minValue; // integers: the range the options offer
     int maxValue;
+    const char* emptyFallback; // strings: replaces an empty stored value (nullptr: none)
+    bool clampOnRead; // integers: a stored value outside the range is clamped into it
 };
 
 // Every key of "Common", "Alarm" and "Format" in reading order.
@@ -60,7 +62,7 @@ void LoadSettings(CSettingsStore& store);
 void SaveSettings(CSettingsStore& store);
 void LoadHotKeys(CSettingsStore& store);
 void SaveHotKeys(CSettingsStore& store);
-// Resets every variable to its default (tests).
+// Resets every variable to the value a fresh store yields (tests).
 void ResetSettings();
 
 // LogPath as the options sheet stores it: trailing blanks removed, a backslash appended.

@@ -13,7 +13,8 @@ public:
     virtual bool ReadInt(const std::string& section, const std::string& key, int& value) = 0;
     virtual bool ReadString(const std::string& section, const std::string& key, std::string& value) = 0;
     virtual void WriteInt(const std::string& section, const std::string& key, int value) = 0;
-    virtual void WriteString(const std::string& section, const std::string& key, const std::string& value) = 0;
+    virtual void WriteString(const std::string& section, const std::string& key, const std::string& value)
+        = 0;
 };
 
 // A store in memory, for tests and the command-line tool.

@@ -1,0 +1,204 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "model/Settings.h"
+
+namespace {
+
+// Records every write in call order.
+class RecordingStore : public CMemorySettingsStore {
+public:
+    void WriteInt(const std::string& section, const std::string& key, int value) override
+    {
+        calls.push_back(section + "/" + key + "=" + std::to_string(value));
+        CMemorySettingsStore::WriteInt(section, key, value);
+    }
+    void WriteString(const std::string& section, const std::string& key, const std::string& value) override
+    {
+        calls.push_back(section + "/" + key + "='" + value + "'");
+        CMemorySettingsStore::WriteString(section, key, value);
+    }
+    std::vector<std::string> calls;
+};
+
+class SettingsSave : public ::testing::Test {
+protected:
+    void SetUp() override { ResetSettings(); }
+    void TearDown() override { ResetSettings(); }
+};
+
+TEST_F(SettingsSave, WritesInTheOptionsSheetOrder)
+{
+    Grid = 0;
+    GridSize = 12;
+    GridSort = 1;
+    MemoGap = 6;
+    SortNew = 1;
+    SortDel = 1;
+    SortCont = 1;
+    SortPos = 1;
+    TaskIcon = 2;
+    TaskBar = 1;
+    IMEMode = 1;
+    DelConf = 1;
+    LogPath = "C:\\log\\";
+    Rest = "r";
+    Today = "t";
+    Pass = "p";
+    TimeStump = "%H";
+    Calendar = "%d";
+    for (int i = 0; i < 4; ++i) {
+        g_nHotKeyFlag[i] = i + 1;
+        g_nHotKeyVKey[i] = 65 + i;
+    }
+    TimeSignal = 1;
+    ReserveTime = "0900";
+    FileName0 = "a.wav";
+    FileName1 = "b.wav";
+    FileName2 = "c.wav";
+
+    RecordingStore store;
+    SaveSettings(store);
+    const std::vector<std::string> expected = {
+        "Common/Grid=0",
+        "Common/GridSize=12",
+        "Common/GridSort=1",
+        "Common/MemoGap=6",
+        "Common/SortNew=1",
+        "Common/SortDel=1",
+        "Common/SortCont=1",
+        "Common/SortPos=1",
+        "Common/TaskIcon=2",
+        "Common/TaskBar=1",
+        "Common/IMEMode=1",
+        "Common/DelConf=1",
+        "Common/LogPath='C:\\log\\'",
+        "Format/Rest='r'",
+        "Format/Today='t'",
+        "Format/Pass='p'",
+        "Format/TimeStump='%H'",
+        "Format/Calendar='%d'",
+        "HotKey/Flag0=1",
+        "HotKey/VKey0=65",
+        "HotKey/Flag1=2",
+        "HotKey/VKey1=66",
+        "HotKey/Flag2=3",
+        "HotKey/VKey2=67",
+        "HotKey/Flag3=4",
+        "HotKey/VKey3=68",
+        "Alarm/TimeSignal=1",
+        "Alarm/ReserveTime='0900'",
+        "Alarm/FileName0='a.wav'",
+        "Alarm/FileName1='b.wav'",
+        "Alarm/FileName2='c.wav'",
+    };
+    EXPECT_EQ(store.calls, expected);
+}
+
+TEST_F(SettingsSave, SortPosIsWrittenAsZeroOrOne)
+{
+    SortPos = 7;
+    CMemorySettingsStore store;
+    SaveSettings(store);
+    int stored = -1;
+    ASSERT_TRUE(store.ReadInt("Common", "SortPos", stored));
+    EXPECT_EQ(stored, 1);
+}
+
+TEST_F(SettingsSave, SavedValuesReadBackUnchanged)
+{
+    MemoGap = 0;
+    Grid = 0;
+    GridSize = 15;
+    TaskIcon = 3;
+    LogPath = "\x95\x5c\\";
+    Today = "\x8d\xa1\x93\xfa";
+    Calendar = "%Y";
+    FileName2 = "/usr/share/sounds/x.wav";
+    g_nHotKeyFlag[1] = 6;
+    g_nHotKeyVKey[1] = 0x70;
+    CMemorySettingsStore store;
+    SaveSettings(store);
+
+    ResetSettings();
+    LoadSettings(store);
+    LoadHotKeys(store);
+    EXPECT_EQ(MemoGap, 0);
+    EXPECT_EQ(Grid, 0);
+    EXPECT_EQ(GridSize, 15);
+    EXPECT_EQ(TaskIcon, 3);
+    EXPECT_EQ(LogPath, "\x95\x5c\\");
+    EXPECT_EQ(Today, "\x8d\xa1\x93\xfa");
+    EXPECT_EQ(Calendar, "%Y");
+    EXPECT_EQ(FileName2, "/usr/share/sounds/x.wav");
+    EXPECT_EQ(TimeStump, "%y/%m/%d %a %H:%M");
+    EXPECT_EQ(g_nHotKeyFlag[1], 6);
+    EXPECT_EQ(g_nHotKeyVKey[1], 0x70);
+}
+
+TEST(NormalizeLogPath, TrimsAndEndsWithOneBackslash)
+{
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        { "", "" },
+        { "   \t ", "" },
+        { "C:\\memo", "C:\\memo\\" },
+        { "C:\\memo\\", "C:\\memo\\" },
+        { "C:\\memo  \t\r\n", "C:\\memo\\" },
+        { "C:\\memo\\   ", "C:\\memo\\" },
+        { "/home/u/log", "/home/u/log\\" },
+        // 表 is 95 5C: its second byte is not a backslash.
+        { "C:\\\x95\x5c", "C:\\\x95\x5c\\" },
+        { "C:\\\x95\x5c\\", "C:\\\x95\x5c\\" },
+        // Half-width katakana is one byte: the backslash after it is real.
+        { "C:\\\xb1\\", "C:\\\xb1\\" },
+        // A lead byte cut off at the end does not swallow anything.
+        { "C:\\\x95", "C:\\\x95\\" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NormalizeLogPath(c.in), c.out) << '"' << c.in << '"';
+}
+
+TEST(WindowRect, LoadsAndSavesLeftTopWidthHeight)
+{
+    CMemorySettingsStore store;
+    EXPECT_TRUE(LoadWindowRect(store, "EditWindow").IsEmpty());
+
+    RecordingStore recording;
+    SaveWindowRect(recording, "EditWindow", WindowRect { 100, 50, 600, 468 });
+    const std::vector<std::string> expected = {
+        "EditWindow/Left=100",
+        "EditWindow/Top=50",
+        "EditWindow/Width=500",
+        "EditWindow/Height=418",
+    };
+    EXPECT_EQ(recording.calls, expected);
+
+    const WindowRect rect = LoadWindowRect(recording, "EditWindow");
+    EXPECT_EQ(rect.left, 100);
+    EXPECT_EQ(rect.top, 50);
+    EXPECT_EQ(rect.right, 600);
+    EXPECT_EQ(rect.bottom, 468);
+    EXPECT_FALSE(rect.IsEmpty());
+    EXPECT_TRUE(LoadWindowRect(recording, "OtherWindow").IsEmpty());
+}
+
+TEST(WindowRect, BadStoredValuesDoNotOverflow)
+{
+    CMemorySettingsStore store;
+    store.WriteInt("EditWindow", "Left", 2147483000);
+    store.WriteInt("EditWindow", "Width", 5000);
+    store.WriteString("EditWindow", "Top", "abc");
+    store.WriteInt("EditWindow", "Height", 300);
+    const WindowRect rect = LoadWindowRect(store, "EditWindow");
+    EXPECT_EQ(rect.left, 2147483000);
+    EXPECT_EQ(rect.right, 2147483647);
+    EXPECT_EQ(rect.top, 0);
+    EXPECT_EQ(rect.bottom, 300);
+}
+
+} // namespace
