@@ -14,8 +14,12 @@ public:
     double m_dt = 0.0;
     std::int32_t m_status = valid;
 
-    COleDateTime() = default;
-    COleDateTime(double dt, std::int32_t status = valid) : m_dt(dt), m_status(status) {}
+    constexpr COleDateTime() = default;
+    constexpr COleDateTime(double dt, std::int32_t status = valid)
+        : m_dt(dt)
+        , m_status(status)
+    {
+    }
     // Out-of-range fields (0100-01-01 .. 9999-12-31, time 00:00:00 .. 23:59:59) give an invalid value.
     COleDateTime(int year, int month, int day, int hour, int minute, int second);
 
@@ -23,6 +27,7 @@ public:
     static COleDateTime GetCurrentTime();
     static void SetClockForTesting(std::function<COleDateTime()> clock); // empty = system clock
 
+    // True when the fields were in range; otherwise the value becomes invalid.
     bool SetDateTime(int year, int month, int day, int hour, int minute, int second);
     bool IsValid() const { return m_status == valid; }
 
@@ -39,7 +44,8 @@ public:
     // The same day at 00:00:00.
     COleDateTime DateOnly() const;
 
-    // Difference in days (with fraction) between two valid values: *this - other.
+    // Difference in days (with fraction) between two valid values: *this - other,
+    // measured on the real time line (before 1899-12-30 the stored double is not linear).
     double DaysSince(const COleDateTime& other) const;
 
     // Parses a date with the program's date grammar (DateParser.h); on failure the value
@@ -49,6 +55,8 @@ public:
     // The formatter: standard codes only, at most 128 bytes (DateFormat.h).
     std::string Format(const std::string& format) const;
 
+    // Equal when both are valid with the same real time value, or both have the same non-valid status.
+    // Ordering compares the real time value and ignores the status.
     friend bool operator==(const COleDateTime& a, const COleDateTime& b);
     friend bool operator<(const COleDateTime& a, const COleDateTime& b);
     friend bool operator<=(const COleDateTime& a, const COleDateTime& b) { return !(b < a); }
@@ -56,5 +64,5 @@ public:
     friend bool operator>=(const COleDateTime& a, const COleDateTime& b) { return !(a < b); }
 };
 
-extern const COleDateTime g_neverDate;    // 9999-12-31 23:59:59
+extern const COleDateTime g_neverDate; // 9999-12-31 23:59:59
 extern const COleDateTime g_earliestDate; // 0100-01-01 00:00:00

@@ -1,11 +1,219 @@
 #include "Cp932.h"
+
+#include <cerrno>
+#include <iconv.h>
+
 namespace cp932 {
-bool IsLeadByte(unsigned char) { return false; }
-std::size_t FindChar(const std::string& s, char c, std::size_t from) { return s.find(c, from); }
-std::size_t Find(const std::string& s, const std::string& n, std::size_t from) { return s.find(n, from); }
-std::string TrimRight(const std::string& s) { return s; }
-bool ToUtf8(const std::string& s, std::string& u) { u = s; return true; }
-std::string ToUtf8Lossy(const std::string& s) { return s; }
-std::string FromUtf8(const std::string& s) { return s; }
-std::string FromUtf16(const std::u16string&) { return {}; }
+namespace {
+
+bool IsTrailByte(unsigned char c)
+{
+    return (c >= 0x40 && c <= 0x7e) || (c >= 0x80 && c <= 0xfc);
 }
+
+// One converter per direction and thread, opened on first use.
+class Converter {
+public:
+    Converter(const char* to, const char* from)
+        : m_cd(iconv_open(to, from))
+    {
+    }
+    ~Converter()
+    {
+        if (m_cd != reinterpret_cast<iconv_t>(-1))
+            iconv_close(m_cd);
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    bool IsOpen() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
+
+    // Converts as much of in[pos..] as possible, appending to out. Returns 0 when all was
+    // converted, otherwise the errno that stopped it (pos then points at the offending bytes).
+    int Run(const std::string& in, std::size_t& pos, std::string& out)
+    {
+        iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
+        char buffer[1024];
+        while (pos < in.size()) {
+            char* src = const_cast<char*>(in.data() + pos);
+            std::size_t srcLeft = in.size() - pos;
+            char* dst = buffer;
+            std::size_t dstLeft = sizeof buffer;
+            const std::size_t rc = iconv(m_cd, &src, &srcLeft, &dst, &dstLeft);
+            const int error = rc == static_cast<std::size_t>(-1) ? errno : 0;
+            out.append(buffer, static_cast<std::size_t>(dst - buffer));
+            pos = in.size() - srcLeft;
+            if (error != 0 && error != E2BIG)
+                return error;
+        }
+        char* dst = buffer;
+        std::size_t dstLeft = sizeof buffer;
+        iconv(m_cd, nullptr, nullptr, &dst, &dstLeft);
+        out.append(buffer, static_cast<std::size_t>(dst - buffer));
+        return 0;
+    }
+
+private:
+    iconv_t m_cd;
+};
+
+Converter& ToUtf8Converter()
+{
+    thread_local Converter converter("UTF-8", "CP932");
+    return converter;
+}
+
+Converter& FromUtf8Converter()
+{
+    thread_local Converter converter("CP932", "UTF-8");
+    return converter;
+}
+
+// Length of the UTF-8 sequence starting at in[pos], or 1 when it is not well formed.
+std::size_t Utf8SequenceLength(const std::string& in, std::size_t pos)
+{
+    const auto c = static_cast<unsigned char>(in[pos]);
+    std::size_t n = 1;
+    if (c >= 0xc2 && c <= 0xdf)
+        n = 2;
+    else if (c >= 0xe0 && c <= 0xef)
+        n = 3;
+    else if (c >= 0xf0 && c <= 0xf4)
+        n = 4;
+    if (pos + n > in.size())
+        return 1;
+    for (std::size_t k = 1; k < n; ++k)
+        if ((static_cast<unsigned char>(in[pos + k]) & 0xc0) != 0x80)
+            return 1;
+    return n;
+}
+
+void AppendUtf8(std::string& out, char32_t cp)
+{
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xc0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3f));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xe0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3f));
+        out += static_cast<char>(0x80 | (cp & 0x3f));
+    } else {
+        out += static_cast<char>(0xf0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3f));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3f));
+        out += static_cast<char>(0x80 | (cp & 0x3f));
+    }
+}
+
+constexpr const char* kReplacement = "\xef\xbf\xbd"; // U+FFFD
+
+} // namespace
+
+bool IsLeadByte(unsigned char c)
+{
+    return (c >= 0x81 && c <= 0x9f) || (c >= 0xe0 && c <= 0xfc);
+}
+
+std::size_t CharLength(std::string_view s, std::size_t i)
+{
+    if (IsLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < s.size()
+        && IsTrailByte(static_cast<unsigned char>(s[i + 1])))
+        return 2;
+    return 1;
+}
+
+std::size_t FindChar(const std::string& s, char c, std::size_t from)
+{
+    for (std::size_t i = 0; i < s.size(); i += CharLength(s, i))
+        if (i >= from && s[i] == c)
+            return i;
+    return npos;
+}
+
+std::size_t Find(const std::string& s, const std::string& needle, std::size_t from)
+{
+    if (needle.empty())
+        return from <= s.size() ? from : npos;
+    for (std::size_t i = 0; i < s.size(); i += CharLength(s, i))
+        if (i >= from && s.compare(i, needle.size(), needle) == 0)
+            return i;
+    return npos;
+}
+
+std::string TrimRight(const std::string& s)
+{
+    std::size_t end = 0;
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t n = CharLength(s, i);
+        const char c = s[i];
+        if (n == 2 || (c != ' ' && c != '\t' && c != '\r' && c != '\n'))
+            end = i + n;
+        i += n;
+    }
+    return s.substr(0, end);
+}
+
+bool ToUtf8(const std::string& cp932, std::string& utf8)
+{
+    Converter& cv = ToUtf8Converter();
+    if (!cv.IsOpen())
+        return false;
+    std::string out;
+    std::size_t pos = 0;
+    if (cv.Run(cp932, pos, out) != 0)
+        return false;
+    utf8 = std::move(out);
+    return true;
+}
+
+std::string ToUtf8Lossy(const std::string& cp932)
+{
+    Converter& cv = ToUtf8Converter();
+    std::string out;
+    if (!cv.IsOpen())
+        return out;
+    std::size_t pos = 0;
+    while (cv.Run(cp932, pos, out) != 0) {
+        // One replacement per character, so an unassigned code does not leak its second byte.
+        out += kReplacement;
+        pos += CharLength(cp932, pos);
+    }
+    return out;
+}
+
+std::string FromUtf8(const std::string& utf8)
+{
+    Converter& cv = FromUtf8Converter();
+    std::string out;
+    if (!cv.IsOpen())
+        return out;
+    std::size_t pos = 0;
+    while (cv.Run(utf8, pos, out) != 0) {
+        out += '?';
+        pos += Utf8SequenceLength(utf8, pos);
+    }
+    return out;
+}
+
+std::string FromUtf16(const std::u16string& utf16)
+{
+    std::string utf8;
+    for (std::size_t i = 0; i < utf16.size(); ++i) {
+        char32_t cp = utf16[i];
+        if (cp >= 0xd800 && cp <= 0xdbff && i + 1 < utf16.size() && utf16[i + 1] >= 0xdc00
+            && utf16[i + 1] <= 0xdfff) {
+            cp = 0x10000 + ((cp - 0xd800) << 10) + (utf16[i + 1] - 0xdc00);
+            ++i;
+        } else if (cp >= 0xd800 && cp <= 0xdfff) {
+            // A lone surrogate is no character; FromUtf8 turns the malformed byte into "?".
+            utf8 += '\xff';
+            continue;
+        }
+        AppendUtf8(utf8, cp);
+    }
+    return FromUtf8(utf8);
+}
+
+} // namespace cp932

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 // Character-aware helpers on CP932 (Shift-JIS) byte strings, and the conversion
 // to and from UTF-8 (glibc iconv "CP932").
@@ -11,6 +12,10 @@ constexpr std::size_t npos = std::string::npos;
 
 // True for the first byte of a two-byte character.
 bool IsLeadByte(unsigned char c);
+
+// Bytes of the character at i (i < s.size()): 2 for a lead byte followed by a valid second
+// byte, else 1. A lead byte without a valid second byte stands alone, as in the conversions.
+std::size_t CharLength(std::string_view s, std::size_t i);
 
 // First position >= from of the byte c that is not the second byte of a two-byte character.
 std::size_t FindChar(const std::string& s, char c, std::size_t from = 0);

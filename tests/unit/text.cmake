@@ -1,0 +1,9 @@
+add_executable(text_tests
+  text_COleDateTime.cpp
+  text_Cp932.cpp
+  text_DateFormat.cpp
+  text_DateMacros.cpp
+  text_DateParser.cpp
+)
+target_link_libraries(text_tests PRIVATE fusenpad_text GTest::gtest_main)
+gtest_discover_tests(text_tests)
