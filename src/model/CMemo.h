@@ -5,11 +5,16 @@
 #include "Types.h"
 #include "text/COleDateTime.h"
 
+class CArchiveReader;
+class CArchiveWriter;
 class CMemoWnd; // the note window; defined by the window layer
 
 // The record of one note.
 class CMemo {
 public:
+    static constexpr const char* kClassName = "CMemo";
+    static constexpr std::uint16_t kSchema = 1;
+
     CMemo() = default;
 
     CMemoWnd* m_owner = nullptr;
@@ -25,7 +30,7 @@ public:
     COLORREF m_textColor = 0;
     COleDateTime m_scheduled;
     COleDateTime m_updated;
-    std::string m_text;        // CP932, lines end in CR LF
+    std::string m_text; // CP932, lines end in CR LF
     std::string m_displayText; // m_text with its macros expanded
 
     // Copies every field but the display text, in the record's own order.
@@ -41,6 +46,10 @@ public:
     const std::string& GetDisplayText();
     // A macro in the text, or a schedule from now on before g_neverDate.
     bool NeedsTimer() const;
+
+    // The stored fields in file order; reading fails on the first field that cannot be read.
+    void Serialize(CArchiveWriter& ar) const;
+    bool Serialize(CArchiveReader& ar);
 
 private:
     COLORREF m_backColor = 0;

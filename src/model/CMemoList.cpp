@@ -1,15 +1,37 @@
 #include "CMemoList.h"
+
 #include "CMemo.h"
+
 CMemoList g_memoList;
 int g_bModified = 0;
-namespace { CMemoList::HiddenQuery s_query = nullptr; }
-void CMemoList::Remove(CMemo* m) { for (auto it = m_items.begin(); it != m_items.end(); ++it) if (*it == m) { m_items.erase(it); return; } }
-void CMemoList::SetHiddenQuery(HiddenQuery q) { s_query = q; }
-int CMemoList::CountMemos(int h, int s, int l) const {
-    int n = 0;
-    for (const CMemo* m : m_items) {
-        bool hidden = s_query ? s_query(m->m_owner) : m->m_owner == nullptr;
-        if ((h == -1 || h == int(hidden)) && (s == -1 || s == int(m->m_secret != 0)) && (l == -1 || l == int(m->m_locked != 0))) ++n;
+
+namespace {
+CMemoList::HiddenQuery s_hiddenQuery = nullptr;
+}
+
+void CMemoList::Remove(CMemo* memo)
+{
+    for (auto it = m_items.begin(); it != m_items.end(); ++it) {
+        if (*it == memo) {
+            m_items.erase(it);
+            return;
+        }
     }
-    return n;
+}
+
+void CMemoList::SetHiddenQuery(HiddenQuery query)
+{
+    s_hiddenQuery = query;
+}
+
+int CMemoList::CountMemos(int hidden, int secret, int locked) const
+{
+    int count = 0;
+    for (const CMemo* memo : m_items) {
+        const bool isHidden = s_hiddenQuery ? s_hiddenQuery(memo->m_owner) : memo->m_owner == nullptr;
+        if ((hidden == -1 || hidden == int(isHidden)) && (secret == -1 || secret == int(memo->m_secret != 0))
+            && (locked == -1 || locked == int(memo->m_locked != 0)))
+            ++count;
+    }
+    return count;
 }

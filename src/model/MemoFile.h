@@ -14,15 +14,16 @@ inline constexpr const char* kStyleFileName = "MemoStyl.dat";
 // Outcome of reading or writing a data file. error is UTF-8 text for the user.
 struct FileResult {
     bool ok = true;
-    bool missing = false;      // load: the file does not exist or cannot be opened (not an error)
-    std::string error;         // why it failed
-    std::uint64_t offset = 0;  // load: byte offset where reading stopped
+    bool missing = false; // load: the file does not exist (not an error); other open errors fail
+    std::string error; // why it failed
+    std::uint64_t offset = 0; // load: byte offset where reading stopped
 };
 
-// Reads the memo file into records (file order). On a damaged file the records read whole
-// are returned with ok = false.
+// Reads the memo file into records (file order; the vector is cleared first). On a damaged
+// file the records read whole are returned with ok = false.
 FileResult LoadMemos(const std::string& path, std::vector<CMemo>& records);
-// Writes the records atomically; on success clears g_bModified.
+// Writes the records atomically; on success clears g_bModified. On failure the old file is
+// left as it was.
 FileResult SaveMemos(const std::string& path, const CMemoList& list);
 // Reads the style file, appending to the list.
 FileResult LoadStyles(const std::string& path, CStyleList& list);

@@ -1,0 +1,393 @@
+#include "CArchive.h"
+
+#include <bit>
+#include <cstring>
+
+#include "text/Cp932.h"
+
+using namespace archive;
+
+void CArchiveWriter::WriteWord(std::uint16_t value)
+{
+    const char bytes[2] = { static_cast<char>(value & 0xFF), static_cast<char>(value >> 8) };
+    m_data.append(bytes, 2);
+}
+
+void CArchiveWriter::WriteDword(std::uint32_t value)
+{
+    char bytes[4];
+    for (int i = 0; i < 4; ++i)
+        bytes[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    m_data.append(bytes, 4);
+}
+
+void CArchiveWriter::WriteQword(std::uint64_t value)
+{
+    char bytes[8];
+    for (int i = 0; i < 8; ++i)
+        bytes[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    m_data.append(bytes, 8);
+}
+
+void CArchiveWriter::WriteDouble(double value)
+{
+    WriteQword(std::bit_cast<std::uint64_t>(value));
+}
+
+void CArchiveWriter::WriteBytes(const void* bytes, std::size_t size)
+{
+    m_data.append(static_cast<const char*>(bytes), size);
+}
+
+void CArchiveWriter::WriteCount(std::uint32_t count)
+{
+    if (count < 0xFFFF) {
+        WriteWord(static_cast<std::uint16_t>(count));
+    } else {
+        WriteWord(0xFFFF);
+        WriteDword(count);
+    }
+}
+
+void CArchiveWriter::WriteString(const std::string& text)
+{
+    const std::uint64_t length = text.size();
+    if (length < 0xFF) {
+        WriteByte(static_cast<std::uint8_t>(length));
+    } else {
+        WriteByte(0xFF);
+        // 0xFFFE is the wide-string marker, so 65534 already takes the long form.
+        if (length < 0xFFFE) {
+            WriteWord(static_cast<std::uint16_t>(length));
+        } else {
+            WriteWord(0xFFFF);
+            if (length < 0xFFFFFFFFu) {
+                WriteDword(static_cast<std::uint32_t>(length));
+            } else {
+                WriteDword(0xFFFFFFFFu);
+                WriteQword(length);
+            }
+        }
+    }
+    m_data.append(text);
+}
+
+void CArchiveWriter::WritePoint(const CPoint& point)
+{
+    WriteInt(point.x);
+    WriteInt(point.y);
+}
+
+void CArchiveWriter::WriteSize(const CSize& size)
+{
+    WriteInt(size.cx);
+    WriteInt(size.cy);
+}
+
+void CArchiveWriter::WriteDateTime(const COleDateTime& value)
+{
+    WriteInt(value.m_status);
+    WriteDouble(value.m_dt);
+}
+
+void CArchiveWriter::WriteLogFont(const LOGFONT& font)
+{
+    WriteInt(font.lfHeight);
+    WriteInt(font.lfWidth);
+    WriteInt(font.lfEscapement);
+    WriteInt(font.lfOrientation);
+    WriteInt(font.lfWeight);
+    const std::uint8_t flags[8] = { font.lfItalic, font.lfUnderline, font.lfStrikeOut, font.lfCharSet,
+        font.lfOutPrecision, font.lfClipPrecision, font.lfQuality, font.lfPitchAndFamily };
+    WriteBytes(flags, sizeof flags);
+    WriteBytes(font.lfFaceName, sizeof font.lfFaceName);
+}
+
+void CArchiveWriter::WriteObjectTag(const std::string& className, std::uint16_t schema)
+{
+    auto it = m_classIndex.find(className);
+    if (it == m_classIndex.end()) {
+        WriteWord(kNewClassTag);
+        WriteWord(schema);
+        WriteWord(static_cast<std::uint16_t>(className.size()));
+        m_data.append(className);
+        m_classIndex.emplace(className, m_nextIndex++);
+    } else if (it->second < kBigObjectTag) {
+        WriteWord(static_cast<std::uint16_t>(kClassTag | it->second));
+    } else {
+        WriteWord(kBigObjectTag);
+        WriteDword(kBigClassTag | it->second);
+    }
+    ++m_nextIndex;
+}
+
+bool CArchiveReader::Fail(const std::string& reason, std::size_t offset)
+{
+    if (!m_failed) {
+        m_failed = true;
+        m_error = reason;
+        m_errorOffset = offset;
+    }
+    return false;
+}
+
+bool CArchiveReader::FailedAt(std::size_t itemStart)
+{
+    m_errorOffset = itemStart;
+    return false;
+}
+
+bool CArchiveReader::Need(std::size_t size, std::size_t itemStart)
+{
+    if (m_failed)
+        return false;
+    if (size > Remaining())
+        return Fail("ファイルが途中で終わっています", itemStart);
+    return true;
+}
+
+bool CArchiveReader::ReadByte(std::uint8_t& value)
+{
+    if (!Need(1, m_pos))
+        return false;
+    value = static_cast<std::uint8_t>(m_data[m_pos++]);
+    return true;
+}
+
+bool CArchiveReader::ReadWord(std::uint16_t& value)
+{
+    if (!Need(2, m_pos))
+        return false;
+    const auto* p = reinterpret_cast<const unsigned char*>(m_data.data() + m_pos);
+    value = static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+    m_pos += 2;
+    return true;
+}
+
+bool CArchiveReader::ReadDword(std::uint32_t& value)
+{
+    if (!Need(4, m_pos))
+        return false;
+    const auto* p = reinterpret_cast<const unsigned char*>(m_data.data() + m_pos);
+    value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = (value << 8) | p[i];
+    m_pos += 4;
+    return true;
+}
+
+bool CArchiveReader::ReadQword(std::uint64_t& value)
+{
+    if (!Need(8, m_pos))
+        return false;
+    const auto* p = reinterpret_cast<const unsigned char*>(m_data.data() + m_pos);
+    value = 0;
+    for (int i = 7; i >= 0; --i)
+        value = (value << 8) | p[i];
+    m_pos += 8;
+    return true;
+}
+
+bool CArchiveReader::ReadInt(std::int32_t& value)
+{
+    std::uint32_t raw = 0;
+    if (!ReadDword(raw))
+        return false;
+    value = static_cast<std::int32_t>(raw);
+    return true;
+}
+
+bool CArchiveReader::ReadDouble(double& value)
+{
+    std::uint64_t raw = 0;
+    if (!ReadQword(raw))
+        return false;
+    value = std::bit_cast<double>(raw);
+    return true;
+}
+
+bool CArchiveReader::ReadBytes(void* bytes, std::size_t size)
+{
+    if (!Need(size, m_pos))
+        return false;
+    std::memcpy(bytes, m_data.data() + m_pos, size);
+    m_pos += size;
+    return true;
+}
+
+bool CArchiveReader::ReadCount(std::uint64_t& count)
+{
+    const std::size_t start = m_pos;
+    std::uint16_t word = 0;
+    if (!ReadWord(word))
+        return false;
+    if (word != 0xFFFF) {
+        count = word;
+        return true;
+    }
+    std::uint32_t dword = 0;
+    if (!ReadDword(dword))
+        return FailedAt(start);
+    count = dword;
+    return true;
+}
+
+// The length part of a string: 1, 3, 7 or 15 bytes.
+bool CArchiveReader::ReadLength(std::uint64_t& length, std::size_t itemStart)
+{
+    std::uint8_t byte = 0;
+    std::uint16_t word = 0;
+    std::uint32_t dword = 0;
+    if (!ReadByte(byte))
+        return FailedAt(itemStart);
+    if (byte < 0xFF) {
+        length = byte;
+        return true;
+    }
+    if (!ReadWord(word))
+        return FailedAt(itemStart);
+    if (word < 0xFFFF) {
+        length = word;
+        return true;
+    }
+    if (!ReadDword(dword))
+        return FailedAt(itemStart);
+    if (dword < 0xFFFFFFFFu) {
+        length = dword;
+        return true;
+    }
+    if (!ReadQword(length))
+        return FailedAt(itemStart);
+    return true;
+}
+
+bool CArchiveReader::ReadString(std::string& text)
+{
+    const std::size_t start = m_pos;
+    std::uint8_t byte = 0;
+    if (!ReadByte(byte))
+        return FailedAt(start);
+    std::uint64_t length = byte;
+    bool wide = false;
+    if (byte == 0xFF) {
+        std::uint16_t word = 0;
+        if (!ReadWord(word))
+            return FailedAt(start);
+        if (word == 0xFFFE) {
+            wide = true;
+            if (!ReadLength(length, start))
+                return false;
+        } else if (word < 0xFFFF) {
+            length = word;
+        } else {
+            std::uint32_t dword = 0;
+            if (!ReadDword(dword))
+                return FailedAt(start);
+            length = dword;
+            if (dword == 0xFFFFFFFFu && !ReadQword(length))
+                return FailedAt(start);
+        }
+    }
+    const std::uint64_t available = wide ? Remaining() / 2 : Remaining();
+    if (length > available)
+        return Fail("文字列の長さ (" + std::to_string(length) + ") がファイルの残りを超えています", start);
+    if (!wide) {
+        text.assign(m_data.data() + m_pos, static_cast<std::size_t>(length));
+        m_pos += static_cast<std::size_t>(length);
+        return true;
+    }
+    std::u16string units(static_cast<std::size_t>(length), u'\0');
+    const auto* p = reinterpret_cast<const unsigned char*>(m_data.data() + m_pos);
+    for (std::size_t i = 0; i < units.size(); ++i)
+        units[i] = static_cast<char16_t>(p[2 * i] | (p[2 * i + 1] << 8));
+    m_pos += 2 * units.size();
+    text = cp932::FromUtf16(units);
+    return true;
+}
+
+bool CArchiveReader::ReadPoint(CPoint& point)
+{
+    return ReadInt(point.x) && ReadInt(point.y);
+}
+
+bool CArchiveReader::ReadSize(CSize& size)
+{
+    return ReadInt(size.cx) && ReadInt(size.cy);
+}
+
+bool CArchiveReader::ReadDateTime(COleDateTime& value)
+{
+    return ReadInt(value.m_status) && ReadDouble(value.m_dt);
+}
+
+bool CArchiveReader::ReadLogFont(LOGFONT& font)
+{
+    if (!Need(60, m_pos))
+        return false;
+    std::uint8_t flags[8];
+    ReadInt(font.lfHeight);
+    ReadInt(font.lfWidth);
+    ReadInt(font.lfEscapement);
+    ReadInt(font.lfOrientation);
+    ReadInt(font.lfWeight);
+    ReadBytes(flags, sizeof flags);
+    ReadBytes(font.lfFaceName, sizeof font.lfFaceName);
+    font.lfItalic = flags[0];
+    font.lfUnderline = flags[1];
+    font.lfStrikeOut = flags[2];
+    font.lfCharSet = flags[3];
+    font.lfOutPrecision = flags[4];
+    font.lfClipPrecision = flags[5];
+    font.lfQuality = flags[6];
+    font.lfPitchAndFamily = flags[7];
+    return true;
+}
+
+bool CArchiveReader::ReadObjectTag(std::string& className, std::uint16_t& schema)
+{
+    const std::size_t start = m_pos;
+    std::uint16_t tag = 0;
+    if (!ReadWord(tag))
+        return false;
+
+    if (tag == kNewClassTag) {
+        std::uint16_t length = 0;
+        if (!ReadWord(schema) || !ReadWord(length))
+            return FailedAt(start);
+        if (length > kMaxClassNameLength)
+            return Fail("クラス名が長すぎます (" + std::to_string(length) + " バイト)", start);
+        if (!Need(length, start))
+            return false;
+        className.assign(m_data.data() + m_pos, length);
+        m_pos += length;
+        m_classes[m_nextIndex++] = ClassInfo { className, schema };
+        ++m_nextIndex;
+        return true;
+    }
+    if (tag == kNullTag)
+        return Fail("空のオブジェクトがあります", start);
+
+    std::uint32_t index = 0;
+    bool isClass = false;
+    if (tag == kBigObjectTag) {
+        std::uint32_t big = 0;
+        if (!ReadDword(big))
+            return FailedAt(start);
+        isClass = (big & kBigClassTag) != 0;
+        index = big & ~kBigClassTag;
+    } else {
+        isClass = (tag & kClassTag) != 0;
+        index = tag & ~kClassTag;
+    }
+    if (index == 0 || index >= m_nextIndex)
+        return Fail("まだ現れていない番号 " + std::to_string(index) + " を参照しています", start);
+    auto it = m_classes.find(index);
+    if (!isClass)
+        return Fail("オブジェクトへの参照 (番号 " + std::to_string(index) + ") は読めません", start);
+    if (it == m_classes.end())
+        return Fail("番号 " + std::to_string(index) + " はクラスではありません", start);
+    className = it->second.name;
+    schema = it->second.schema;
+    ++m_nextIndex;
+    return true;
+}
