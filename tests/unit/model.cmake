@@ -4,5 +4,4 @@ add_executable(model_tests
   ${CMAKE_CURRENT_LIST_DIR}/model_record_tests.cpp
 )
 target_link_libraries(model_tests PRIVATE fusenpad_core GTest::gtest_main)
-target_compile_definitions(model_tests PRIVATE FUSENPAD_MODEL_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data/model")
 gtest_discover_tests(model_tests)
