@@ -69,7 +69,8 @@ Converter& FromUtf8Converter()
     return converter;
 }
 
-// Length of the UTF-8 sequence starting at in[pos], or 1 when it is not well formed.
+// Bytes of the UTF-8 sequence at in[pos]; a malformed or cut sequence counts its lead byte
+// and the continuation bytes that follow it, so it becomes one "?".
 std::size_t Utf8SequenceLength(const std::string& in, std::size_t pos)
 {
     const auto c = static_cast<unsigned char>(in[pos]);
@@ -80,12 +81,10 @@ std::size_t Utf8SequenceLength(const std::string& in, std::size_t pos)
         n = 3;
     else if (c >= 0xf0 && c <= 0xf4)
         n = 4;
-    if (pos + n > in.size())
-        return 1;
-    for (std::size_t k = 1; k < n; ++k)
-        if ((static_cast<unsigned char>(in[pos + k]) & 0xc0) != 0x80)
-            return 1;
-    return n;
+    std::size_t k = 1;
+    while (k < n && pos + k < in.size() && (static_cast<unsigned char>(in[pos + k]) & 0xc0) == 0x80)
+        ++k;
+    return k;
 }
 
 void AppendUtf8(std::string& out, char32_t cp)

@@ -11,6 +11,9 @@ namespace {
 
 std::string DayCountText(const COleDateTime& today, const COleDateTime& date, const MacroTexts& texts)
 {
+    // A clock without a calendar value shows nothing, as a format macro does.
+    if (today.GetYear() < 0)
+        return {};
     const double span = today.DaysSince(date);
     const long long days = static_cast<long long>(std::trunc(span));
     const std::string& tmpl = days == 0 ? texts.today : days > 0 ? texts.pass : texts.rest;

@@ -1,1 +1,142 @@
 #include <gtest/gtest.h>
+
+#include "text/COleDateTime.h"
+#include "text/Cp932.h"
+#include "text/DateMacros.h"
+
+namespace {
+
+std::string J(const char* utf8)
+{
+    return cp932::FromUtf8(utf8);
+}
+
+MacroTexts Defaults()
+{
+    return { J("あと@日"), J("当日"), J("@日経過") };
+}
+
+const COleDateTime kNow(1997, 6, 1, 9, 5, 0);
+
+std::string Expand(
+    const std::string& cp932Text, const MacroTexts& texts = Defaults(), const COleDateTime& now = kNow)
+{
+    std::string out = "garbage";
+    ExpandMacros(cp932Text, &out, now, texts);
+    return cp932::ToUtf8Lossy(out);
+}
+
+struct Row {
+    const char* text;
+    const char* shown;
+    bool macro;
+};
+
+class Shown : public testing::TestWithParam<Row> { };
+
+TEST_P(Shown, WithDefaultTexts)
+{
+    const Row& r = GetParam();
+    std::string out;
+    EXPECT_EQ(ExpandMacros(J(r.text), &out, kNow, Defaults()), r.macro) << r.text;
+    EXPECT_EQ(cp932::ToUtf8Lossy(out), r.shown) << r.text;
+    EXPECT_EQ(ExpandMacros(J(r.text), nullptr, kNow, Defaults()), r.macro) << r.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, Shown,
+    testing::Values(Row { "会議 {1997/06/05}", "会議 あと4日", true }, Row { "{1997/06/01}", "当日", true },
+        Row { "{1997/05/30}", "2日経過", true }, Row { "{1997/06/05 18:00}", "あと4日", true },
+        Row { "{1997/05/31 18:00}", "当日", true }, Row { "{1997/06/01 23:59}", "当日", true },
+        Row { "{1997/06/02 00:00}", "あと1日", true }, Row { "{1996/06/01}", "365日経過", true },
+        Row { "{%#m/%#d}", "6/1", true }, Row { "{%H:%M} ({%#m/%#d})", "09:05 (6/1)", true },
+        Row { "{}", "{}", false }, Row { "a}b{c}", "a}b{c}", false }, Row { "x{", "x{", false },
+        Row { "}{1997/06/05}", "}{1997/06/05}", false }, Row { "{}{1997/06/05}", "{}{1997/06/05}", false },
+        Row { "no macro", "no macro", false }, Row { "", "", false },
+        Row { "x{1997/06/05}y", "xあと4日y", true }, Row { "{abc}", "abc", true }, Row { "{%q}", "", true },
+        Row { "[{%q}]", "[]", true }, Row { "{ 97/6/5 }", "あと4日", true },
+        Row { "{2026/02/30}", "2026/02/30", true }, Row { "{%v}曜", "日曜", true },
+        Row { "{平成%e年}", "平成9年", true },
+        // Stops at the first pair that is not well formed; what follows stays.
+        Row { "{%d}{x", "01{x", true }, Row { "{%d} } {%d}", "01 } {%d}", true },
+        Row { "{%d}{}{%d}", "01{}{%d}", true },
+        // The first "}" anywhere counts: after one replacement it stands before the "{".
+        Row { "{%d}}{%d}", "01}{%d}", true },
+        // Second bytes equal to "{", "}" or "@" are no braces.
+        Row { "ボ{1997/06/05}", "ボあと4日", true }, Row { "マ{%#d}", "マ1", true },
+        Row { "{マ}", "マ", true }, Row { "{ボマ}", "ボマ", true }, Row { "ボマ", "ボマ", false },
+        Row { "{ボ}", "ボ", true }));
+
+TEST(DateMacros, TemplatesWithoutOrWithSeveralAt)
+{
+    MacroTexts t = Defaults();
+    t.rest = J("まだ");
+    EXPECT_EQ(Expand(J("{1997/06/05}{2000/01/01}"), t), "まだまだ");
+    t.pass = J("@/@");
+    EXPECT_EQ(Expand(J("{1997/05/30}"), t), "2/@");
+    t.today = J("今日@");
+    EXPECT_EQ(Expand(J("{1997/06/01}"), t), "今日0");
+    // ァ's second byte is "@": the number goes to the real "@" after it.
+    t.rest = J("ァ@日");
+    EXPECT_EQ(Expand(J("{1997/06/05}"), t), "ァ4日");
+}
+
+TEST(DateMacros, TemplateHoldingAFormatMacroIsExpandedAgain)
+{
+    MacroTexts t = Defaults();
+    t.rest = J("あと@日{%#m/%#d}");
+    std::string out;
+    EXPECT_TRUE(ExpandMacros(J("{1997/06/05}!"), &out, kNow, t));
+    EXPECT_EQ(cp932::ToUtf8Lossy(out), "あと4日6/1!");
+}
+
+TEST(DateMacros, SelfReferencingTemplateEnds)
+{
+    MacroTexts t = Defaults();
+    t.today = J("{1997/06/01}");
+    std::string out;
+    EXPECT_TRUE(ExpandMacros(J("a{1997/06/01}b{%d}"), &out, kNow, t));
+    EXPECT_EQ(cp932::ToUtf8Lossy(out), "a{1997/06/01}b{%d}");
+
+    // A growing template stops after the cap, the rest left as it is.
+    t.today = J("x{1997/06/01}");
+    EXPECT_TRUE(ExpandMacros(J("{1997/06/01}"), &out, kNow, t));
+    EXPECT_EQ(out, std::string(kMaxMacroReplacements, 'x') + "{1997/06/01}");
+}
+
+TEST(DateMacros, ReadsNowOnceAndUsesTheGivenTime)
+{
+    const COleDateTime evening(1997, 6, 1, 21, 30, 0);
+    EXPECT_EQ(Expand(J("{%H:%M:%S} {1997/06/01 23:00}"), Defaults(), evening), "21:30:00 当日");
+    EXPECT_EQ(Expand(J("{1997/06/02}"), Defaults(), evening), "あと1日");
+}
+
+TEST(DateMacros, DaysBeforeEighteenNinetyNine)
+{
+    // 1899-12-29 18:00 is stored as -1.75; today is 1899-12-29.
+    const COleDateTime now(1899, 12, 29, 18, 0, 0);
+    ASSERT_EQ(now.m_dt, -1.75);
+    EXPECT_EQ(Expand(J("{1899/12/28}"), Defaults(), now), "1日経過");
+    EXPECT_EQ(Expand(J("{1899/12/29 18:00}"), Defaults(), now), "当日");
+    // -2.75 is 1899-12-28 18:00, a quarter day before today's start (the raw doubles differ by 1.75).
+    EXPECT_EQ(Expand(J("{1899/12/28 18:00}"), Defaults(), now), "当日");
+    EXPECT_EQ(Expand(J("{1899/12/31}"), Defaults(), now), "あと2日");
+    EXPECT_EQ(Expand(J("{1899/12/30 12:00}"), Defaults(), now), "あと1日");
+    EXPECT_EQ(Expand(J("{1800/01/01}"), Defaults(), COleDateTime(1997, 6, 1, 0, 0, 0)), "72104日経過");
+}
+
+TEST(DateMacros, ExtremeDatesGiveLargeCounts)
+{
+    EXPECT_EQ(Expand(J("{9999/12/31 23:59:59}")), "あと2922883日");
+    EXPECT_EQ(Expand(J("{0100/01/01}")), "693016日経過");
+}
+
+TEST(DateMacros, ClockWithoutACalendarValueShowsNothing)
+{
+    for (const COleDateTime& now : { COleDateTime(1e300), COleDateTime(35582.0, COleDateTime::invalid) }) {
+        std::string out;
+        EXPECT_TRUE(ExpandMacros(J("a{1997/06/01}b{%d}c"), &out, now, Defaults()));
+        EXPECT_EQ(out, "abc");
+    }
+}
+
+} // namespace
