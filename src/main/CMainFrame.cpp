@@ -1,19 +1,339 @@
 #include "CMainFrame.h"
-namespace { CMainFrame* s_instance = nullptr; }
-CMainFrame::CMainFrame() { s_instance = this; }
-CMainFrame::~CMainFrame() { s_instance = nullptr; }
-CMainFrame* CMainFrame::Instance() { return s_instance; }
-void CMainFrame::EditMemo(CMemo*) {}
-void CMainFrame::CreateFromClipboard() {}
-void CMainFrame::ShowMemos(int) {}
-void CMainFrame::ToggleShowAll() {}
-void CMainFrame::FixAllMemos(int) {}
-void CMainFrame::ActivateAllMemos() {}
-void CMainFrame::SetNewMemoPos(CMemo*) {}
-void CMainFrame::ArrangeMemos(int) {}
-void CMainFrame::ShowOptions() {}
-void CMainFrame::ShowVersion() {}
-void CMainFrame::SetSignalTimer() {}
-void CMainFrame::OnCommand(int) {}
-void CMainFrame::OnInitMenuPopup(QMenu*) {}
-void CMainFrame::DestroyWindow() {}
+
+#include <QCursor>
+#include <QEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMenu>
+#include <vector>
+
+#include "TrayMenu.h"
+#include "app/CMemoApp.h"
+#include "edit/CEditFrame.h"
+#include "memo/Arrange.h"
+#include "memo/CMemoWnd.h"
+#include "model/CMemoList.h"
+#include "model/CStyleList.h"
+#include "model/Settings.h"
+#include "platform/Clipboard.h"
+#include "platform/MenuTable.h"
+#include "resource.h"
+#include "text/Cp932.h"
+
+static void InitIconResources()
+{
+    Q_INIT_RESOURCE(fusenpad);
+}
+
+namespace {
+CMainFrame* s_instance = nullptr;
+
+constexpr const char* kLinkFileName = "~tmp.url";
+
+bool IsNoteHidden(const CMemoWnd* wnd)
+{
+    return !wnd || !wnd->isVisible();
+}
+
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    for (const char* name : { ":/icons/fusenpad16.png", ":/icons/fusenpad32.png", ":/icons/fusenpad64.png" })
+        icon.addFile(QString::fromLatin1(name));
+    return icon;
+}
+} // namespace
+
+CMainFrame::CMainFrame()
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+{
+    InitIconResources();
+    s_instance = this;
+    setObjectName(QStringLiteral("CMainFrame"));
+    setWindowTitle(QStringLiteral("Fusenpad"));
+    setWindowIcon(ProgramIcon());
+    // The window itself never shows anything: it only carries the taskbar entry.
+    setFixedSize(1, 1);
+    setWindowOpacity(0.0);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    CMemoList::SetHiddenQuery(&IsNoteHidden);
+    m_signalTimer.setInterval(1000);
+    TrayIcon(0);
+    SetSignalTimer();
+}
+
+CMainFrame::~CMainFrame()
+{
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+CMainFrame* CMainFrame::Instance()
+{
+    return s_instance;
+}
+
+void CMainFrame::TrayIcon(int mode)
+{
+    if (mode == 0) {
+        if (!m_trayIcon) {
+            m_trayIcon = new QSystemTrayIcon(windowIcon(), this);
+            m_trayIcon->setToolTip(QStringLiteral("Fusenpad"));
+            connect(m_trayIcon, &QSystemTrayIcon::activated, this, &CMainFrame::OnTrayNotify);
+        }
+        m_trayIcon->show();
+    } else if (mode == 3 && m_trayIcon) {
+        m_trayIcon->hide();
+    }
+}
+
+void CMainFrame::OnTrayNotify(QSystemTrayIcon::ActivationReason reason)
+{
+    if (g_bBusy)
+        return;
+    // A double click arrives as a click first; the second press is not a new command.
+    if (reason == QSystemTrayIcon::Trigger)
+        RunTaskIconAction();
+    else if (reason == QSystemTrayIcon::Context)
+        ShowTrayMenu();
+}
+
+void CMainFrame::RunTaskIconAction()
+{
+    switch (TaskIcon) {
+    case 0:
+        EditMemo(nullptr);
+        break;
+    case 1:
+        CreateFromClipboard();
+        break;
+    case 2:
+        ToggleShowAll();
+        break;
+    case 3:
+        ActivateAllMemos();
+        break;
+    default:
+        break;
+    }
+}
+
+void CMainFrame::ShowTrayMenu()
+{
+    QMenu menu;
+    FillMenu(&menu, TrayMenuTable());
+    connect(&menu, &QMenu::aboutToShow, this, [this, &menu] { OnInitMenuPopup(&menu); });
+    QAction* chosen = menu.exec(QCursor::pos());
+    if (chosen)
+        OnCommand(chosen->data().toInt());
+}
+
+void CMainFrame::OnInitMenuPopup(QMenu* menu)
+{
+    if (QAction* a = FindMenuAction(menu, ID_MEMO_FROMCLIP))
+        a->setEnabled(ClipboardHasText());
+    if (QAction* a = FindMenuAction(menu, ID_SHOW_NORMAL))
+        a->setEnabled(g_memoList.CountMemos(1, 0, -1) > 0);
+    if (QAction* a = FindMenuAction(menu, ID_SHOW_SECRET))
+        a->setEnabled(g_memoList.CountMemos(1, 1, -1) > 0);
+}
+
+void CMainFrame::OnCommand(int id)
+{
+    switch (id) {
+    case ID_MEMO_NEW:
+        EditMemo(nullptr);
+        break;
+    case ID_MEMO_FROMCLIP:
+        CreateFromClipboard();
+        break;
+    case ID_SHOW_NORMAL:
+    case ID_HIDE_ALL:
+    case ID_SHOW_SECRET:
+    case ID_HIDE_SECRET:
+        ShowMemos(id);
+        break;
+    case ID_FIX_ALL:
+    case ID_UNFIX_ALL:
+        FixAllMemos(id);
+        break;
+    case ID_ARRANGE_LEFT:
+    case ID_ARRANGE_RIGHT:
+        ArrangeMemos(id);
+        break;
+    case ID_APP_VERSION:
+        ShowVersion();
+        break;
+    case ID_OPTIONS:
+        ShowOptions();
+        break;
+    case ID_APP_EXIT:
+        RequestExit();
+        break;
+    case ID_HELP_INDEX:
+    case ID_CONTEXT_HELP:
+    case ID_HELP:
+    case ID_DEFAULT_HELP:
+        // There is no help file on this platform; the user manual ships as a document.
+        break;
+    default:
+        break;
+    }
+}
+
+void CMainFrame::EditMemo(CMemo* memo)
+{
+    if (!memo) {
+        memo = g_styleList.PrepareNewMemo();
+        SetNewMemoPos(memo);
+    }
+    g_bBusy = 1; // the edit window clears it when it closes
+    auto* frame = new CEditFrame(memo, this);
+    frame->show();
+}
+
+void CMainFrame::CreateFromClipboard()
+{
+    if (!ClipboardHasText())
+        return;
+    CMemo memo;
+    memo.Copy(*g_styleList.PrepareNewMemo());
+    SetNewMemoPos(&memo);
+    std::string text;
+    if (!GetClipboardText(text))
+        return;
+    memo.m_text = cp932::TrimRight(text);
+    memo.m_updated = COleDateTime::GetCurrentTime();
+    new CMemoWnd(&memo);
+    if (SortNew)
+        ArrangeMemos(SortPos ? ID_ARRANGE_RIGHT : ID_ARRANGE_LEFT);
+    SaveMemoFile();
+}
+
+void CMainFrame::SetNewMemoPos(CMemo* memo)
+{
+    if (SortNew && g_memoList.CountMemos(0, -1, 0) > 0)
+        memo->m_pos = { 0, 32767 };
+    else
+        memo->m_pos = { 80, 80 };
+}
+
+void CMainFrame::ShowMemos(int id)
+{
+    // Showing a note may change the list (never here), so walk a snapshot of the windows.
+    std::vector<CMemoWnd*> windows;
+    for (CMemo* m : g_memoList)
+        if (m->m_owner)
+            windows.push_back(m->m_owner);
+    for (CMemoWnd* w : windows) {
+        const bool visible = w->isVisible();
+        const bool secret = w->m_memo.m_secret != 0;
+        switch (id) {
+        case ID_SHOW_NORMAL:
+            if (!visible && !secret)
+                w->show();
+            break;
+        case ID_HIDE_ALL:
+            if (visible)
+                w->hide();
+            break;
+        case ID_SHOW_SECRET:
+            if (!visible && secret)
+                w->show();
+            break;
+        case ID_HIDE_SECRET:
+            if (visible && secret)
+                w->hide();
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void CMainFrame::ToggleShowAll()
+{
+    m_bShowAll = m_bShowAll ? 0 : 1;
+    ShowMemos(m_bShowAll ? ID_SHOW_NORMAL : ID_HIDE_ALL);
+}
+
+void CMainFrame::FixAllMemos(int id)
+{
+    for (CMemo* m : g_memoList)
+        if (m->m_owner && m->m_owner->isVisible())
+            m->m_locked = id == ID_FIX_ALL ? 1 : 0;
+    g_bModified = 1;
+}
+
+void CMainFrame::ActivateAllMemos()
+{
+    for (CMemo* m : g_memoList) {
+        if (m->m_zOrder != 0 || !m->m_owner)
+            continue;
+        m->m_owner->raise();
+        if (m->m_owner->isVisible())
+            m->m_owner->activateWindow();
+    }
+}
+
+void CMainFrame::ArrangeMemos(int id)
+{
+    ::ArrangeMemos(id);
+}
+
+void CMainFrame::ShowOptions() { }
+
+void CMainFrame::ShowVersion() { }
+
+void CMainFrame::SetSignalTimer() { }
+
+void CMainFrame::ShowTaskbarEntry(bool on)
+{
+    m_bTaskbarEntry = on;
+    if (on)
+        showMinimized();
+    else
+        hide();
+}
+
+void CMainFrame::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // Restoring the entry from the taskbar brings back nothing but the entry.
+    if (event->type() == QEvent::WindowStateChange && m_bTaskbarEntry && isVisible() && !isMinimized())
+        QTimer::singleShot(0, this, [this] {
+            if (m_bTaskbarEntry && isVisible())
+                showMinimized();
+        });
+}
+
+void CMainFrame::RequestExit()
+{
+    QMetaObject::invokeMethod(this, &CMainFrame::DestroyWindow, Qt::QueuedConnection);
+}
+
+void CMainFrame::DestroyWindow()
+{
+    if (m_bDestroyed)
+        return;
+    m_bDestroyed = true;
+    m_signalTimer.stop();
+    TrayIcon(3);
+    // A blinking note shows inverted colours; the file keeps the real ones.
+    for (CMemo* m : g_memoList)
+        if (m->m_owner)
+            m->m_owner->Blink(false);
+    if (g_bModified)
+        SaveMemoFile();
+    QFile::remove(QFile::decodeName(DataFilePath(kLinkFileName).c_str()));
+    std::vector<CMemoWnd*> windows;
+    for (CMemo* m : g_memoList)
+        if (m->m_owner)
+            windows.push_back(m->m_owner);
+    for (CMemoWnd* w : windows)
+        delete w;
+    m_bTaskbarEntry = false;
+    hide();
+    QCoreApplication::exit(0);
+}

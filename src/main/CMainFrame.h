@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSystemTrayIcon>
+#include <QTimer>
 #include <QWidget>
 
 class CMemo;
@@ -17,7 +19,7 @@ public:
     int m_bShowAll = 1;
     int m_nReserveCount = 0;
 
-    void EditMemo(CMemo* memo);      // nullptr = a new note
+    void EditMemo(CMemo* memo); // nullptr = a new note
     void CreateFromClipboard();
     void ShowMemos(int id);
     void ToggleShowAll();
@@ -33,4 +35,26 @@ public:
     void OnInitMenuPopup(QMenu* menu);
     // The normal exit path: saves, removes the tray icon, closes every note.
     void DestroyWindow();
+    // Runs DestroyWindow from the event loop, so a note whose menu asked for it is not
+    // deleted under its own handler.
+    void RequestExit();
+
+    // 0 adds the tray icon, 3 removes it.
+    void TrayIcon(int mode);
+    // A tray click; ignored while g_bBusy is set.
+    void OnTrayNotify(QSystemTrayIcon::ActivationReason reason);
+    void RunTaskIconAction();
+    void ShowTrayMenu();
+    // The taskbar entry "Fusenpad" (TaskBar setting); nothing else of the window shows.
+    void ShowTaskbarEntry(bool on);
+
+    QSystemTrayIcon* m_trayIcon = nullptr;
+    QTimer m_signalTimer; // the time signal, every second while needed
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    bool m_bTaskbarEntry = false;
+    bool m_bDestroyed = false;
 };

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QSettings>
+
+#include "model/SettingsStore.h"
+
+// The per-user settings file (INI, UTF-8). The core's CP932 strings are converted here.
+class CQtSettingsStore : public CSettingsStore {
+public:
+    CQtSettingsStore(); // the program's own store
+    explicit CQtSettingsStore(const QString& iniPath); // tests
+
+    bool ReadInt(const std::string& section, const std::string& key, int& value) override;
+    bool ReadString(const std::string& section, const std::string& key, std::string& value) override;
+    void WriteInt(const std::string& section, const std::string& key, int value) override;
+    void WriteString(const std::string& section, const std::string& key, const std::string& value) override;
+
+    QSettings& Settings() { return m_settings; }
+
+private:
+    QSettings m_settings;
+};

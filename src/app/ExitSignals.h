@@ -1,0 +1,8 @@
+#pragma once
+
+#include <functional>
+
+class QObject;
+
+// SIGTERM, SIGHUP and SIGINT run the handler on the user-interface thread (self-pipe).
+void InstallExitSignals(QObject* context, std::function<void()> handler);

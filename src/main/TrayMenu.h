@@ -1,0 +1,8 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/MenuTable.h"
+
+// Menu 131, the tray icon's menu.
+const std::vector<MenuEntry>& TrayMenuTable();

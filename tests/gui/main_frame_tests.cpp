@@ -1,0 +1,343 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+#include "app/CMemoApp.h"
+#include "edit/CEditFrame.h"
+#include "main/CMainFrame.h"
+#include "main/TrayMenu.h"
+#include "memo/CMemoWnd.h"
+#include "model/CMemoList.h"
+#include "model/MemoFile.h"
+#include "model/Settings.h"
+#include "platform/Codec.h"
+#include "platform/MenuTable.h"
+#include "resource.h"
+
+namespace {
+
+struct NoteSpec {
+    bool visible;
+    bool secret;
+    bool locked;
+    int zOrder;
+};
+
+class MainFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        g_startDir = QFile::encodeName(m_dir.path()).toStdString();
+        ResetSettings();
+        g_bBusy = 0;
+        g_bModified = 0;
+        QApplication::clipboard()->clear();
+        m_frame = std::make_unique<CMainFrame>();
+    }
+
+    void TearDown() override
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<CEditFrame*>(w))
+                delete w;
+        DeleteNotes();
+        m_frame.reset();
+        g_bBusy = 0;
+        g_bModified = 0;
+        ResetSettings();
+    }
+
+    static void DeleteNotes()
+    {
+        std::vector<CMemoWnd*> windows;
+        for (CMemo* m : g_memoList)
+            windows.push_back(m->m_owner);
+        for (CMemoWnd* w : windows)
+            delete w;
+    }
+
+    CMemoWnd* AddNote(const NoteSpec& spec, int x = 100)
+    {
+        CMemo record;
+        record.m_pos = { x, 100 };
+        record.m_size = { 120, 80 };
+        record.m_secret = spec.secret;
+        record.m_locked = spec.locked;
+        record.m_zOrder = spec.zOrder;
+        record.m_text = "note";
+        auto* w = new CMemoWnd(&record);
+        w->setVisible(spec.visible);
+        return w;
+    }
+
+    std::vector<bool> Visibility() const
+    {
+        std::vector<bool> v;
+        for (CMemo* m : g_memoList)
+            v.push_back(m->m_owner->isVisible());
+        return v;
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<CMainFrame> m_frame;
+};
+
+TEST_F(MainFrameTest, ShowMemosActsByKindAndVisibility)
+{
+    struct Case {
+        int id;
+        std::vector<bool> expected; // normal shown, normal hidden, secret shown, secret hidden
+    };
+    const Case cases[] = {
+        { ID_SHOW_NORMAL, { true, true, true, false } },
+        { ID_HIDE_ALL, { false, false, false, false } },
+        { ID_SHOW_SECRET, { true, false, true, true } },
+        { ID_HIDE_SECRET, { true, false, false, false } },
+    };
+    for (const Case& c : cases) {
+        AddNote({ true, false, false, 0 });
+        AddNote({ false, false, false, 0 });
+        AddNote({ true, true, false, 0 });
+        AddNote({ false, true, false, 0 });
+        m_frame->ShowMemos(c.id);
+        EXPECT_EQ(Visibility(), c.expected) << "command " << c.id;
+        EXPECT_EQ(g_bModified, 0);
+        DeleteNotes();
+    }
+}
+
+TEST_F(MainFrameTest, ToggleShowAllHidesFirstThenShowsOnlyNormalNotes)
+{
+    AddNote({ true, false, false, 0 });
+    AddNote({ true, true, false, 0 });
+    AddNote({ false, true, false, 0 });
+    m_frame->ToggleShowAll();
+    EXPECT_EQ(Visibility(), (std::vector<bool> { false, false, false }));
+    m_frame->ToggleShowAll();
+    EXPECT_EQ(Visibility(), (std::vector<bool> { true, false, false }));
+}
+
+TEST_F(MainFrameTest, FixAllMemosChangesOnlyVisibleNotes)
+{
+    CMemoWnd* shown = AddNote({ true, false, false, 0 });
+    CMemoWnd* hidden = AddNote({ false, false, false, 0 });
+    CMemoWnd* hiddenLocked = AddNote({ false, false, true, 0 });
+    m_frame->FixAllMemos(ID_FIX_ALL);
+    EXPECT_EQ(shown->m_memo.m_locked, 1);
+    EXPECT_EQ(hidden->m_memo.m_locked, 0);
+    EXPECT_EQ(g_bModified, 1);
+    shown->m_memo.m_locked = 1;
+    hiddenLocked->show();
+    m_frame->FixAllMemos(ID_UNFIX_ALL);
+    EXPECT_EQ(shown->m_memo.m_locked, 0);
+    EXPECT_EQ(hiddenLocked->m_memo.m_locked, 0);
+    EXPECT_EQ(hidden->m_memo.m_locked, 0);
+}
+
+TEST_F(MainFrameTest, ActivateAllMemosEndsOnTheLastNormalLayerNote)
+{
+    AddNote({ true, false, false, 0 }, 10);
+    CMemoWnd* lastNormal = AddNote({ true, false, false, 0 }, 200);
+    AddNote({ true, false, false, 1 }, 400);
+    AddNote({ true, false, false, 2 }, 600);
+    m_frame->ActivateAllMemos();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == lastNormal; }, 2000));
+}
+
+TEST_F(MainFrameTest, SetNewMemoPosDependsOnSortNewAndVisibleUnlockedNotes)
+{
+    struct Case {
+        int sortNew;
+        std::vector<NoteSpec> notes;
+        CPoint expected;
+    };
+    const Case cases[] = {
+        { 0, { { true, false, false, 0 } }, { 80, 80 } },
+        { 1, {}, { 80, 80 } },
+        { 1, { { true, false, true, 0 }, { true, true, true, 0 } }, { 80, 80 } },
+        { 1, { { false, false, false, 0 } }, { 80, 80 } },
+        { 1, { { true, false, true, 0 }, { true, true, false, 0 } }, { 0, 32767 } },
+    };
+    for (const Case& c : cases) {
+        SortNew = c.sortNew;
+        for (const NoteSpec& n : c.notes)
+            AddNote(n);
+        CMemo record;
+        m_frame->SetNewMemoPos(&record);
+        EXPECT_EQ(record.m_pos, c.expected) << "SortNew " << c.sortNew << ", notes " << c.notes.size();
+        DeleteNotes();
+    }
+}
+
+TEST_F(MainFrameTest, TrayMenuEnablingFollowsClipboardAndHiddenNotes)
+{
+    struct Case {
+        bool clipboardText;
+        std::vector<NoteSpec> notes;
+        bool fromClip, showNormal, showSecret;
+    };
+    const Case cases[] = {
+        { false, { { true, false, false, 0 }, { true, true, false, 0 } }, false, false, false },
+        { true, { { false, false, false, 0 } }, true, true, false },
+        { false, { { true, false, false, 0 }, { false, true, true, 0 } }, false, false, true },
+    };
+    for (const Case& c : cases) {
+        if (c.clipboardText)
+            QApplication::clipboard()->setText(QStringLiteral("x"));
+        else
+            QApplication::clipboard()->clear();
+        for (const NoteSpec& n : c.notes)
+            AddNote(n);
+        QMenu menu;
+        FillMenu(&menu, TrayMenuTable());
+        m_frame->OnInitMenuPopup(&menu);
+        EXPECT_EQ(FindMenuAction(&menu, ID_MEMO_FROMCLIP)->isEnabled(), c.fromClip);
+        EXPECT_EQ(FindMenuAction(&menu, ID_SHOW_NORMAL)->isEnabled(), c.showNormal);
+        EXPECT_EQ(FindMenuAction(&menu, ID_SHOW_SECRET)->isEnabled(), c.showSecret);
+        EXPECT_TRUE(FindMenuAction(&menu, ID_APP_EXIT)->isEnabled());
+        DeleteNotes();
+    }
+}
+
+TEST_F(MainFrameTest, TrayClicksAreIgnoredWhileBusy)
+{
+    TaskIcon = 2;
+    AddNote({ true, false, false, 0 });
+    g_bBusy = 1;
+    m_frame->OnTrayNotify(QSystemTrayIcon::Trigger);
+    m_frame->OnTrayNotify(QSystemTrayIcon::Context); // would block in the menu if it opened
+    EXPECT_EQ(Visibility(), std::vector<bool> { true });
+    g_bBusy = 0;
+    m_frame->OnTrayNotify(QSystemTrayIcon::DoubleClick);
+    m_frame->OnTrayNotify(QSystemTrayIcon::MiddleClick);
+    EXPECT_EQ(Visibility(), std::vector<bool> { true });
+    m_frame->OnTrayNotify(QSystemTrayIcon::Trigger);
+    EXPECT_EQ(Visibility(), std::vector<bool> { false });
+}
+
+TEST_F(MainFrameTest, TrayRightClickPopsTheTrayMenu)
+{
+    QString seen;
+    QTimer::singleShot(50, [&] {
+        if (auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            seen = popup->actions().value(0)->text();
+            popup->close();
+        }
+    });
+    m_frame->OnTrayNotify(QSystemTrayIcon::Context);
+    EXPECT_EQ(seen, QStringLiteral("新規作成 ..."));
+}
+
+TEST_F(MainFrameTest, TaskIconActionNewMemoOpensEditWindowAndSetsBusy)
+{
+    TaskIcon = 0;
+    m_frame->OnTrayNotify(QSystemTrayIcon::Trigger);
+    EXPECT_EQ(g_bBusy, 1);
+    CEditFrame* edit = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* e = qobject_cast<CEditFrame*>(w))
+            edit = e;
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(edit->isVisible());
+    EXPECT_EQ(edit->m_memo.m_pos, (CPoint { 80, 80 }));
+    EXPECT_EQ(edit->m_pEditMemoWnd, nullptr);
+}
+
+TEST_F(MainFrameTest, EditMemoOfANoteKeepsItsPlace)
+{
+    CMemoWnd* note = AddNote({ true, false, false, 0 }, 333);
+    m_frame->EditMemo(&note->m_memo);
+    CEditFrame* edit = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* e = qobject_cast<CEditFrame*>(w))
+            edit = e;
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->m_memo.m_pos, (CPoint { 333, 100 }));
+    EXPECT_EQ(edit->m_pEditMemoWnd, note);
+}
+
+TEST_F(MainFrameTest, CreateFromClipboardTrimsAndConvertsTheText)
+{
+    struct Case {
+        QString clipboard;
+        std::string expected; // CP932
+    };
+    const Case cases[] = {
+        { QStringLiteral("付箋 \t\r\n\n  "), ToCp932(QStringLiteral("付箋")) },
+        { QStringLiteral("a\nb \n"), "a\r\nb" },
+        { QStringLiteral("x\U0001F600"), "x?" },
+    };
+    const COleDateTime now(46000.5);
+    COleDateTime::SetClockForTesting([now] { return now; });
+    for (const Case& c : cases) {
+        QApplication::clipboard()->setText(c.clipboard);
+        m_frame->CreateFromClipboard();
+        ASSERT_EQ(g_memoList.GetCount(), 1u);
+        CMemo* created = *g_memoList.begin();
+        EXPECT_EQ(created->m_text, c.expected);
+        EXPECT_EQ(created->m_pos, (CPoint { 80, 80 }));
+        EXPECT_EQ(created->m_updated.m_dt, now.m_dt);
+        std::vector<CMemo> saved;
+        EXPECT_TRUE(LoadMemos(DataFilePath(kMemoFileName), saved).ok);
+        EXPECT_EQ(saved.size(), 1u);
+        DeleteNotes();
+    }
+    COleDateTime::SetClockForTesting({});
+}
+
+TEST_F(MainFrameTest, CreateFromClipboardWithoutTextCreatesNothing)
+{
+    m_frame->CreateFromClipboard();
+    EXPECT_TRUE(g_memoList.IsEmpty());
+    EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("Fusenpad.dat"))));
+}
+
+TEST_F(MainFrameTest, DestroyWindowSavesTrueColoursRemovesLinkFileAndClosesNotes)
+{
+    CMemoWnd* note = AddNote({ true, false, false, 0 });
+    note->m_memo.m_textColor = 0x00112233;
+    note->m_memo.SetBackColor(0x00445566);
+    note->Blink(true);
+    QFile link(m_dir.filePath(QStringLiteral("~tmp.url")));
+    ASSERT_TRUE(link.open(QIODevice::WriteOnly));
+    link.close();
+    g_bModified = 1;
+
+    m_frame->DestroyWindow();
+
+    EXPECT_TRUE(g_memoList.IsEmpty());
+    EXPECT_FALSE(QFile::exists(link.fileName()));
+    EXPECT_FALSE(m_frame->m_trayIcon->isVisible());
+    EXPECT_EQ(g_bModified, 0);
+    std::vector<CMemo> saved;
+    ASSERT_TRUE(LoadMemos(DataFilePath(kMemoFileName), saved).ok);
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].m_textColor, 0x00112233u);
+    EXPECT_EQ(saved[0].GetBackColor(), 0x00445566u);
+}
+
+TEST_F(MainFrameTest, DestroyWindowWithoutChangesWritesNothing)
+{
+    AddNote({ true, false, false, 0 });
+    m_frame->DestroyWindow();
+    EXPECT_TRUE(g_memoList.IsEmpty());
+    EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("Fusenpad.dat"))));
+}
+
+TEST_F(MainFrameTest, ExitCommandClosesNotesFromTheEventLoop)
+{
+    AddNote({ true, false, false, 0 });
+    m_frame->OnCommand(ID_APP_EXIT);
+    EXPECT_EQ(g_memoList.GetCount(), 1u); // the caller may be that very note
+    EXPECT_TRUE(QTest::qWaitFor([] { return g_memoList.IsEmpty(); }, 2000));
+}
+
+} // namespace

@@ -1,0 +1,236 @@
+#include <QDir>
+#include <QFile>
+#include <QFontInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+#include "app/CMemoApp.h"
+#include "app/CQtSettingsStore.h"
+#include "main/CMainFrame.h"
+#include "memo/CMemoWnd.h"
+#include "model/CMemoList.h"
+#include "model/CStyleList.h"
+#include "model/MemoFile.h"
+#include "platform/Codec.h"
+#include "platform/MessageBox.h"
+#include "platform/SingleInstance.h"
+
+namespace {
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// Leaves a known text as the last message so a test can tell whether a new box came.
+void MarkMessages()
+{
+    MessageBox::setNextAnswer(MessageBox::AnswerOk);
+    MessageBox::Show(QStringLiteral("-"), MessageBox::Information);
+}
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        g_startDir = QFile::encodeName(m_dir.path()).toStdString();
+        g_styleList.RemoveAll();
+        g_bModified = 0;
+        m_frame = std::make_unique<CMainFrame>();
+        MarkMessages();
+    }
+    void TearDown() override
+    {
+        std::vector<CMemoWnd*> windows;
+        for (CMemo* m : g_memoList)
+            windows.push_back(m->m_owner);
+        for (CMemoWnd* w : windows)
+            delete w;
+        m_frame.reset();
+        g_styleList.RemoveAll();
+        g_bModified = 0;
+    }
+
+    static std::string TwoNotes()
+    {
+        CMemo a, b;
+        a.m_pos = { 10, 20 };
+        a.m_text = "first";
+        b.m_pos = { 30, 40 };
+        b.m_text = "second note";
+        return WriteMemoStream({ &a, &b });
+    }
+
+    QStringList AsideFiles(const QString& name) const
+    {
+        return QDir(m_dir.path()).entryList({ name + QStringLiteral(".broken-*") }, QDir::Files);
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<CMainFrame> m_frame;
+};
+
+TEST_F(StartupTest, IntactMemoFileGivesOneNoteEachWithoutAMessage)
+{
+    WriteAll(m_dir.filePath(QStringLiteral("Fusenpad.dat")), QByteArray::fromStdString(TwoNotes()));
+    LoadMemoFile();
+    ASSERT_EQ(g_memoList.GetCount(), 2u);
+    EXPECT_EQ((*g_memoList.begin())->m_pos, (CPoint { 10, 20 }));
+    EXPECT_EQ((*g_memoList.begin())->m_owner->m_memo.m_text, "first");
+    EXPECT_EQ(MessageBox::lastText(), QStringLiteral("-"));
+    EXPECT_TRUE(AsideFiles(QStringLiteral("Fusenpad.dat")).isEmpty());
+}
+
+TEST_F(StartupTest, MissingFilesAreSilent)
+{
+    LoadMemoFile();
+    LoadStyleFile();
+    EXPECT_TRUE(g_memoList.IsEmpty());
+    EXPECT_EQ(g_styleList.GetCount(), 0u);
+    EXPECT_EQ(MessageBox::lastText(), QStringLiteral("-"));
+}
+
+TEST_F(StartupTest, DamagedMemoFileIsKeptAsideAndTheWholeRecordsAreUsed)
+{
+    const QString path = m_dir.filePath(QStringLiteral("Fusenpad.dat"));
+    std::string bytes = TwoNotes();
+    bytes.resize(bytes.size() - 7); // the second record loses its font's tail
+    WriteAll(path, QByteArray::fromStdString(bytes));
+
+    MessageBox::setNextAnswer(MessageBox::AnswerOk);
+    LoadMemoFile();
+
+    ASSERT_EQ(g_memoList.GetCount(), 1u);
+    EXPECT_EQ((*g_memoList.begin())->m_text, "first");
+    EXPECT_FALSE(QFile::exists(path));
+    const QStringList aside = AsideFiles(QStringLiteral("Fusenpad.dat"));
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Fusenpad\\.dat\\.broken-\\d{8}-\\d{6}$"))
+                    .match(aside[0])
+                    .hasMatch())
+        << aside[0].toStdString();
+    EXPECT_EQ(ReadAll(m_dir.filePath(aside[0])), QByteArray::fromStdString(bytes));
+    const QString text = MessageBox::lastText();
+    EXPECT_TRUE(text.contains(path)) << text.toStdString();
+    EXPECT_TRUE(text.contains(aside[0])) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("1件"))) << text.toStdString();
+}
+
+TEST_F(StartupTest, DamagedStyleFileIsKeptAsideWithTheStylesReadWhole)
+{
+    CMemoStl one, two;
+    one.m_title = "one";
+    two.m_title = "two";
+    std::string bytes = WriteStyleStream({ &one, &two });
+    bytes.resize(bytes.size() - 3);
+    const QString path = m_dir.filePath(QStringLiteral("MemoStyl.dat"));
+    WriteAll(path, QByteArray::fromStdString(bytes));
+
+    MessageBox::setNextAnswer(MessageBox::AnswerOk);
+    LoadStyleFile();
+
+    ASSERT_EQ(g_styleList.GetCount(), 1u);
+    EXPECT_EQ(g_styleList.GetHead()->m_title, "one");
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(AsideFiles(QStringLiteral("MemoStyl.dat")).size(), 1);
+    EXPECT_TRUE(MessageBox::lastText().contains(QStringLiteral("MemoStyl.dat")));
+}
+
+TEST_F(StartupTest, SetAsideNeverReplacesAnEarlierCopy)
+{
+    const QString path = m_dir.filePath(QStringLiteral("Fusenpad.dat"));
+    WriteAll(path, "first");
+    const std::string a = SetAsideBrokenFile(QFile::encodeName(path).toStdString());
+    WriteAll(path, "second");
+    const std::string b = SetAsideBrokenFile(QFile::encodeName(path).toStdString());
+    ASSERT_FALSE(a.empty());
+    ASSERT_FALSE(b.empty());
+    EXPECT_NE(a, b);
+    EXPECT_EQ(ReadAll(m_dir.filePath(QString::fromStdString(a))), QByteArray("first"));
+    EXPECT_EQ(ReadAll(m_dir.filePath(QString::fromStdString(b))), QByteArray("second"));
+}
+
+TEST_F(StartupTest, FailedSavesShowTheirMessagesAndKeepTheDirtyFlag)
+{
+    g_startDir = QFile::encodeName(m_dir.filePath(QStringLiteral("missing/dir"))).toStdString();
+    g_bModified = 1;
+    MessageBox::setNextAnswer(MessageBox::AnswerOk);
+    EXPECT_FALSE(SaveMemoFile());
+    EXPECT_EQ(MessageBox::lastText(), QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ保存ｴﾗｰ"));
+    EXPECT_EQ(g_bModified, 1);
+    MessageBox::setNextAnswer(MessageBox::AnswerOk);
+    EXPECT_FALSE(SaveStyleFile());
+    EXPECT_EQ(MessageBox::lastText(), QStringLiteral("ｽﾀｲﾙﾌｧｲﾙ保存ｴﾗｰ"));
+}
+
+TEST(QtSettingsStore, StoresUtf8AndReadsCp932Back)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("Fusenpad97.ini"));
+    const std::string title = ToCp932(QStringLiteral("ﾃﾞﾌｫﾙﾄ 付箋"));
+    {
+        CQtSettingsStore store(ini);
+        store.WriteString("Format", "Today", title);
+        store.WriteInt("Common", "MemoGap", 12);
+        store.Settings().setValue(QStringLiteral("Common/Grid"), QStringLiteral("abc"));
+    }
+    EXPECT_TRUE(ReadAll(ini).contains(QStringLiteral("ﾃﾞﾌｫﾙﾄ 付箋").toUtf8()));
+    CQtSettingsStore store(ini);
+    std::string text;
+    int number = -1;
+    EXPECT_TRUE(store.ReadString("Format", "Today", text));
+    EXPECT_EQ(text, title);
+    EXPECT_TRUE(store.ReadInt("Common", "MemoGap", number));
+    EXPECT_EQ(number, 12);
+    number = -1;
+    EXPECT_FALSE(store.ReadInt("Common", "Grid", number));
+    EXPECT_FALSE(store.ReadInt("Common", "Missing", number));
+    EXPECT_FALSE(store.ReadString("Alarm", "Missing", text));
+    EXPECT_EQ(number, -1);
+}
+
+TEST(SingleInstanceLock, SecondHolderIsRefusedUntilTheFirstReleases)
+{
+    QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    SingleInstance first(QStringLiteral("lock-test"));
+    SingleInstance second(QStringLiteral("lock-test"));
+    EXPECT_TRUE(first.FilePath().startsWith(runtime.path()));
+    EXPECT_TRUE(first.TryAcquire());
+    EXPECT_FALSE(second.TryAcquire());
+    first.Release();
+    EXPECT_TRUE(second.TryAcquire());
+}
+
+TEST(FontSubstitution, ClassicJapaneseFacesResolveToInstalledFonts)
+{
+    InstallFontSubstitutions();
+    struct Case {
+        const char* face;
+        const char* family;
+    };
+    const Case cases[] = {
+        { "ＭＳ Ｐゴシック", "IPAPGothic" },
+        { "ＭＳ ゴシック", "IPAGothic" },
+        { "ＭＳ 明朝", "IPAMincho" },
+        { "MS PGothic", "IPAPGothic" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(QFontInfo(QFont(QString::fromUtf8(c.face))).family(), QString::fromUtf8(c.family))
+            << c.face;
+}
+
+} // namespace
