@@ -1,5 +1,592 @@
 #include "CEditFrame.h"
-CEditFrame::CEditFrame(const CMemo* memo, QWidget* parent) : QMainWindow(parent) { m_memo.Copy(*memo); m_pEditMemoWnd = memo->m_owner; }
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QWindow>
+
+#include "CAlarmBar.h"
+#include "CEditViewEX.h"
+#include "CInputBar.h"
+#include "CStyleToolBar.h"
+#include "EditIcons.h"
+#include "EditIds.h"
+#include "EditMenu.h"
+#include "EditPrompts.h"
+#include "app/CMemoApp.h"
+#include "main/CMainFrame.h"
+#include "memo/Arrange.h"
+#include "model/CMemoList.h"
+#include "model/CMemoStl.h"
+#include "model/Settings.h"
+#include "platform/Codec.h"
+#include "platform/InputMethod.h"
+#include "platform/KeyboardState.h"
+#include "platform/MessageBox.h"
+#include "resource.h"
+#include "text/Cp932.h"
+#include "text/DateFormat.h"
+#include "text/DateParser.h"
+
+namespace {
+
+constexpr const char* kSection = "EditWindow";
+
+bool IsTrailingBlank(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\v' || c == u'\f';
+}
+
+QString TrimTrailingBlanks(const QString& text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && IsTrailingBlank(text.at(end - 1)))
+        --end;
+    return text.left(end);
+}
+
+// The same on CP932 bytes: none of these bytes can be the second byte of a character.
+std::string TrimTrailingBlanks(const std::string& text)
+{
+    std::size_t end = text.size();
+    while (end > 0) {
+        const char c = text[end - 1];
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != '\v' && c != '\f')
+            break;
+        --end;
+    }
+    return text.substr(0, end);
+}
+
+void PostToMainFrame(int id)
+{
+    if (CMainFrame* main = CMainFrame::Instance())
+        QMetaObject::invokeMethod(
+            main, [main, id] { main->OnCommand(id); }, Qt::QueuedConnection);
+}
+
+} // namespace
+
+CEditFrame::CEditFrame(const CMemo* memo, QWidget* parent)
+    : QMainWindow(parent)
+    , m_wndView(new CEditViewEX(this))
+    , m_wndToolBar(new CStyleToolBar(this))
+    , m_wndEditBar(new QToolBar(this))
+    , m_wndAlarmBar(new CAlarmBar)
+    , m_wndInputBar(new CInputBar)
+    , m_alarmDock(new QDockWidget(QString::fromUtf8("ｱﾗｰﾑ"), this))
+    , m_inputDock(new QDockWidget(QString::fromUtf8("入力支援"), this))
+    , m_idleLabel(new QLabel(EditIdleText()))
+{
+    if (memo)
+        m_memo.Copy(*memo);
+    m_pEditMemoWnd = memo ? memo->m_owner : nullptr;
+    m_editMemoGuard = m_pEditMemoWnd;
+
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("EditFrame"));
+    setWindowTitle(QString::fromUtf8("編集"));
+    ApplyStoredPlacement();
+
+    setCentralWidget(m_wndView);
+    BuildMenu();
+    BuildBars();
+    BuildStatusBar();
+    RestoreBarState();
+    m_wndView->setFocus();
+
+    if (m_pEditMemoWnd) {
+        m_wndView->SetText(m_memo.m_text + "\r\n");
+        setWindowTitle(
+            QString::fromUtf8("編集 - ") + FromCp932(FormatDate(m_memo.m_updated, kTimeStampFormat)));
+    }
+    if (!(m_memo.m_scheduled == g_neverDate))
+        m_wndAlarmBar->m_date->setText(FromCp932(FormatDate(m_memo.m_scheduled, kAlarmFieldFormat)));
+    m_wndAlarmBar->SetAlarmCheck(m_memo.m_alarm != 0);
+    LoadPhrases();
+
+    connect(m_wndView, &CEditViewEX::commandStateChanged, this, [this] { OnInitMenuPopup(nullptr); });
+    qApp->installEventFilter(this);
+    OnInitMenuPopup(nullptr);
+}
+
 CEditFrame::~CEditFrame() = default;
-bool CEditFrame::SaveMemo() { return false; }
-void CEditFrame::OnCommand(int) {}
+
+void CEditFrame::ApplyStoredPlacement()
+{
+    WindowRect r;
+    if (CSettingsStore* store = SettingsStoreInstance())
+        r = LoadWindowRect(*store, kSection);
+    // A rectangle without area cannot hold the window either.
+    if (r.IsEmpty())
+        r = WindowRect { 100, 100, 600, 518 };
+    m_outer = QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    move(m_outer.topLeft());
+    resize(m_outer.size());
+    m_fitPending = true;
+}
+
+// The stored size is the outer one; the frame's margins are known only once the window
+// manager has framed the window.
+void CEditFrame::FitOuterSize()
+{
+    if (!m_fitPending || !windowHandle() || isMaximized() || isMinimized())
+        return;
+    const QMargins m = windowHandle()->frameMargins();
+    if (m.isNull())
+        return;
+    m_fitPending = false;
+    resize(m_outer.width() - m.left() - m.right(), m_outer.height() - m.top() - m.bottom());
+    move(m_outer.topLeft());
+}
+
+void CEditFrame::BuildMenu()
+{
+    for (const MenuEntry& popup : EditMenuTable()) {
+        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(popup.text));
+        FillMenu(menu, popup.children);
+        connect(menu, &QMenu::aboutToShow, this, [this, menu] { OnInitMenuPopup(menu); });
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator())
+                continue;
+            const int id = a->data().toInt();
+            m_actions.insert(id, a);
+            a->setStatusTip(EditStatusPrompt(id));
+            a->setToolTip(
+                EditToolTip(id).isEmpty() ? a->text().section(QLatin1Char('\t'), 0, 0) : EditToolTip(id));
+            a->setShortcuts(EditAccelKeys(id));
+            a->setShortcutContext(Qt::WindowShortcut);
+            a->setIcon(EditToolbarIcon(id));
+            a->setIconVisibleInMenu(false);
+            switch (id) {
+            case ID_ALARM:
+            case ID_VIEW_MAINBAR:
+            case ID_VIEW_EDITBAR:
+            case ID_VIEW_ALARMBAR:
+            case ID_VIEW_INPUTBAR:
+            case ID_VIEW_STATUS_BAR:
+                a->setCheckable(true);
+                break;
+            default:
+                break;
+            }
+            addAction(a);
+            connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
+        }
+    }
+    // The framework's help keys have no menu item here; the main window answers them.
+    for (int id : { ID_HELP, ID_CONTEXT_HELP }) {
+        auto* a = new QAction(this);
+        a->setData(id);
+        a->setShortcuts(EditAccelKeys(id));
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+        m_actions.insert(id, a);
+        connect(a, &QAction::triggered, this, [id] { PostToMainFrame(id); });
+    }
+}
+
+void CEditFrame::BuildBars()
+{
+    setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
+
+    m_wndToolBar->Create(m_memo.GetBackColor(), m_memo.m_textColor,
+        { m_actions.value(ID_STYLE_EDIT), nullptr, m_actions.value(ID_EDIT_SAVE),
+            m_actions.value(ID_EDIT_CONTINUE), m_actions.value(ID_EDIT_QUIT), nullptr,
+            m_actions.value(ID_VIEW_ALARMBAR), m_actions.value(ID_VIEW_INPUTBAR) });
+    connect(&*m_wndToolBar->m_wndStyleCombo, &QComboBox::currentIndexChanged, this,
+        &CEditFrame::OnStyleSelChange);
+
+    m_wndEditBar->setObjectName(QStringLiteral("bar%1").arg(ID_VIEW_EDITBAR));
+    m_wndEditBar->setWindowTitle(QString::fromUtf8("編集"));
+    m_wndEditBar->setIconSize(QSize(16, 15));
+    m_wndEditBar->setAllowedAreas(Qt::AllToolBarAreas);
+    m_wndEditBar->addAction(m_actions.value(ID_EDIT_UNDO));
+    m_wndEditBar->addSeparator();
+    for (int id : { ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_EDIT_CLEAR })
+        m_wndEditBar->addAction(m_actions.value(id));
+    m_wndEditBar->addSeparator();
+    m_wndEditBar->addAction(m_actions.value(ID_EDIT_SELECT_ALL));
+
+    m_alarmDock->setObjectName(QStringLiteral("bar%1").arg(ID_VIEW_ALARMBAR));
+    m_alarmDock->setWidget(m_wndAlarmBar);
+    m_alarmDock->setAllowedAreas(Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea);
+    m_alarmDock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable
+        | QDockWidget::DockWidgetFloatable | QDockWidget::DockWidgetVerticalTitleBar);
+    connect(m_wndAlarmBar, &CAlarmBar::command, this, &CEditFrame::OnCommand);
+
+    m_inputDock->setObjectName(QStringLiteral("bar%1").arg(ID_VIEW_INPUTBAR));
+    m_inputDock->setWidget(m_wndInputBar);
+    m_inputDock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    m_inputDock->setFeatures(
+        QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    connect(m_wndInputBar, &CInputBar::insertText, this, [this](const QString& text) {
+        m_wndView->ReplaceSel(text);
+        m_wndView->setFocus();
+    });
+    connect(m_wndInputBar, &CInputBar::focusEditor, this, [this] { m_wndView->setFocus(); });
+    connect(m_wndInputBar, &CInputBar::prompt, this, &CEditFrame::ShowPrompt);
+
+    addToolBar(Qt::TopToolBarArea, m_wndToolBar);
+    addToolBar(Qt::TopToolBarArea, m_wndEditBar); // same row, right of the main toolbar
+    addDockWidget(Qt::BottomDockWidgetArea, m_alarmDock);
+    addDockWidget(Qt::RightDockWidgetArea, m_inputDock);
+
+    for (QWidget* bar : std::initializer_list<QWidget*> { m_wndToolBar, m_wndEditBar })
+        connect(static_cast<QToolBar*>(bar), &QToolBar::visibilityChanged, this,
+            [this] { OnInitMenuPopup(nullptr); });
+    for (QDockWidget* dock : { m_alarmDock, m_inputDock })
+        connect(dock, &QDockWidget::visibilityChanged, this, [this] { OnInitMenuPopup(nullptr); });
+}
+
+void CEditFrame::BuildStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("bar%1").arg(ID_VIEW_STATUS_BAR));
+    m_idleLabel->setObjectName(QStringLiteral("messagePane"));
+    bar->addWidget(m_idleLabel, 1);
+    const struct {
+        int id;
+        const char* text;
+    } panes[] = {
+        { ID_INDICATOR_KANA, "ｶﾅ" },
+        { ID_INDICATOR_CAPS, "CAP" },
+        { ID_INDICATOR_NUM, "NUM" },
+        { ID_INDICATOR_SCRL, "SCRL" },
+    };
+    for (const auto& p : panes) {
+        auto* label = new QLabel(bar);
+        label->setObjectName(QStringLiteral("ctl%1").arg(p.id));
+        label->setProperty("indicatorText", QString::fromUtf8(p.text));
+        label->setFrameShape(QFrame::Panel);
+        label->setFrameShadow(QFrame::Sunken);
+        label->setAlignment(Qt::AlignCenter);
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QString::fromUtf8(p.text)) + 8);
+        bar->addPermanentWidget(label);
+        m_indicators.insert(p.id, label);
+    }
+    UpdateIndicators();
+}
+
+QLabel* CEditFrame::IndicatorPane(int id) const
+{
+    return m_indicators.value(id);
+}
+
+void CEditFrame::UpdateIndicators()
+{
+    const KeyboardLocks locks = QueryKeyboardLocks();
+    const std::pair<int, bool> states[] = {
+        { ID_INDICATOR_KANA, locks.kana },
+        { ID_INDICATOR_CAPS, locks.caps },
+        { ID_INDICATOR_NUM, locks.num },
+        { ID_INDICATOR_SCRL, locks.scroll },
+    };
+    for (const auto& [id, on] : states) {
+        QLabel* label = m_indicators.value(id);
+        label->setText(on ? label->property("indicatorText").toString() : QString());
+    }
+}
+
+void CEditFrame::ShowPrompt(const QString& text)
+{
+    if (text.isEmpty())
+        statusBar()->clearMessage();
+    else
+        statusBar()->showMessage(text);
+}
+
+void CEditFrame::RestoreBarState()
+{
+    CSettingsStore* store = SettingsStoreInstance();
+    if (!store)
+        return;
+    std::string hex;
+    if (store->ReadString(kSection, "BarState", hex) && !hex.empty())
+        restoreState(QByteArray::fromHex(QByteArray::fromStdString(hex)));
+    int status = 1;
+    if (store->ReadInt(kSection, "StatusBar", status))
+        statusBar()->setVisible(status != 0);
+}
+
+void CEditFrame::SaveBarState()
+{
+    CSettingsStore* store = SettingsStoreInstance();
+    if (!store)
+        return;
+    store->WriteString(kSection, "BarState", saveState().toHex().toStdString());
+    store->WriteInt(kSection, "StatusBar", statusBar()->isHidden() ? 0 : 1);
+}
+
+void CEditFrame::LoadPhrases()
+{
+    m_wndInputBar->LoadPhrases(DataFilePath("Fusenpad.txt"));
+}
+
+void CEditFrame::FillStyleCombo()
+{
+    m_wndToolBar->FillStyleCombo();
+}
+
+void CEditFrame::SetImeOpen(bool open)
+{
+    SetInputMethodOpen(open);
+}
+
+QAction* CEditFrame::CommandAction(int id) const
+{
+    return m_actions.value(id);
+}
+
+bool CEditFrame::IsCommandEnabled(int id) const
+{
+    switch (id) {
+    case ID_EDIT_SAVE:
+        return m_wndView->GetTextLength() > 0;
+    case ID_EDIT_CONTINUE:
+        return !m_pEditMemoWnd && m_wndView->GetTextLength() > 0;
+    case ID_EDIT_UNDO:
+    case ID_EDIT_CUT:
+    case ID_EDIT_COPY:
+    case ID_EDIT_PASTE:
+    case ID_EDIT_CLEAR:
+    case ID_EDIT_SELECT_ALL:
+        return m_wndView->IsCommandEnabled(id);
+    default:
+        return true;
+    }
+}
+
+bool CEditFrame::IsCommandChecked(int id) const
+{
+    switch (id) {
+    case ID_ALARM:
+        return m_memo.m_alarm != 0;
+    case ID_VIEW_MAINBAR:
+        return !m_wndToolBar->isHidden();
+    case ID_VIEW_EDITBAR:
+        return !m_wndEditBar->isHidden();
+    case ID_VIEW_ALARMBAR:
+        return !m_alarmDock->isHidden();
+    case ID_VIEW_INPUTBAR:
+        return !m_inputDock->isHidden();
+    case ID_VIEW_STATUS_BAR:
+        return !statusBar()->isHidden();
+    default:
+        return false;
+    }
+}
+
+void CEditFrame::OnInitMenuPopup(QMenu* menu)
+{
+    const QList<QAction*> actions = menu ? menu->actions() : m_actions.values();
+    for (QAction* a : actions) {
+        if (a->isSeparator() || a->menu())
+            continue;
+        const int id = a->data().toInt();
+        a->setEnabled(IsCommandEnabled(id));
+        if (a->isCheckable())
+            a->setChecked(IsCommandChecked(id));
+    }
+    m_wndAlarmBar->SetAlarmCheck(m_memo.m_alarm != 0);
+}
+
+void CEditFrame::OnCommand(int id)
+{
+    if (!IsCommandEnabled(id))
+        return;
+    switch (id) {
+    case ID_EDIT_SAVE:
+        if (SaveMemo())
+            close();
+        break;
+    case ID_EDIT_CONTINUE:
+        OnSaveAndContinue();
+        break;
+    case ID_EDIT_QUIT:
+        close();
+        break;
+    case ID_ALARM:
+        m_memo.m_alarm = m_memo.m_alarm ? 0 : 1;
+        break;
+    case ID_STYLE_EDIT:
+        // The style edit dialog may have changed the list: rebuild, then keep the file in step.
+        FillStyleCombo();
+        SaveStyleFile();
+        break;
+    case ID_VIEW_MAINBAR:
+        m_wndToolBar->setVisible(m_wndToolBar->isHidden());
+        break;
+    case ID_VIEW_EDITBAR:
+        m_wndEditBar->setVisible(m_wndEditBar->isHidden());
+        break;
+    case ID_VIEW_ALARMBAR:
+        m_alarmDock->setVisible(m_alarmDock->isHidden());
+        break;
+    case ID_VIEW_INPUTBAR:
+        m_inputDock->setVisible(m_inputDock->isHidden());
+        break;
+    case ID_VIEW_STATUS_BAR:
+        statusBar()->setVisible(statusBar()->isHidden());
+        break;
+    case ID_HELP_CONTENTS:
+        PostToMainFrame(ID_DEFAULT_HELP);
+        break;
+    case ID_HELP_EDIT:
+        PostToMainFrame(ID_HELP);
+        break;
+    case ID_APP_ABOUT:
+        if (CMainFrame* main = CMainFrame::Instance())
+            main->ShowVersion();
+        break;
+    default:
+        m_wndView->OnCommand(id);
+        break;
+    }
+    OnInitMenuPopup(nullptr);
+}
+
+void CEditFrame::OnSaveAndContinue()
+{
+    if (!SaveMemo())
+        return;
+    if (!SortCont && SortNew && g_memoList.CountMemos(0, -1, 0) > 0) {
+        m_memo.m_pos = CPoint { 0, 32767 };
+    } else {
+        m_memo.m_pos.x += 20;
+        m_memo.m_pos.y += 20;
+    }
+    raise();
+    activateWindow();
+}
+
+bool CEditFrame::ValidateSchedule()
+{
+    QLineEdit* field = m_wndAlarmBar->m_date;
+    const std::string text = TrimTrailingBlanks(ToCp932(field->text()));
+    if (text.empty()) {
+        if (m_memo.m_alarm) {
+            MessageBox::Show(QString::fromUtf8("ｱﾗｰﾑ日時が指定されていません"), MessageBox::Warning);
+            field->setFocus();
+            return false;
+        }
+        m_memo.m_scheduled = g_neverDate;
+        return true;
+    }
+    COleDateTime when;
+    if (!ParseDate(text, when)) {
+        MessageBox::Show(
+            QString::fromUtf8("ｱﾗｰﾑ,ｼｰｸﾚｯﾄ表示日時ｴﾗｰ\n(yyyy/mm/dd hh:mm)"), MessageBox::Warning);
+        field->setFocus();
+        return false;
+    }
+    m_memo.m_scheduled = when;
+    return true;
+}
+
+bool CEditFrame::SaveMemo()
+{
+    if (!ValidateSchedule())
+        return false;
+
+    if (const CMemoStl* style = m_wndToolBar->m_wndStyleCombo->SelectedStyle()) {
+        m_memo.m_size = style->m_size;
+        m_memo.m_frameStyle = style->m_frameStyle;
+        m_memo.m_autoSize = style->m_autoSize;
+        m_memo.m_spacing = style->m_spacing;
+        m_memo.m_textColor = style->m_textColor;
+        m_memo.SetBackColor(style->m_backColor);
+        m_memo.SetFont(style->m_logFont);
+    }
+    m_memo.m_text = Cp932FromEditorText(TrimTrailingBlanks(m_wndView->toPlainText()));
+    m_memo.m_updated = COleDateTime::GetCurrentTime();
+
+    // A note closed meanwhile (its menu works again once another edit window has closed)
+    // gets the text as a new note instead of a write into a window that is gone.
+    if (m_pEditMemoWnd && !m_editMemoGuard)
+        m_pEditMemoWnd = nullptr;
+    if (m_pEditMemoWnd) {
+        m_pEditMemoWnd->ApplyMemo(&m_memo);
+        m_pEditMemoWnd->UpdateTimer();
+    } else {
+        new CMemoWnd(&m_memo);
+        if (SortNew)
+            ArrangeMemos(SortPos ? ID_ARRANGE_RIGHT : ID_ARRANGE_LEFT);
+    }
+    SaveMemoFile();
+    return true;
+}
+
+void CEditFrame::OnStyleSelChange()
+{
+    m_wndView->setFocus();
+    if (m_wndView->GetTextLength() > 0)
+        return;
+    const CMemoStl* style = m_wndToolBar->m_wndStyleCombo->SelectedStyle();
+    if (!style)
+        return;
+    const std::string& tmpl = style->m_template;
+    const std::size_t at = cp932::FindChar(tmpl, '@');
+    if (at == cp932::npos) {
+        m_wndView->SetText(tmpl);
+        return;
+    }
+    const std::string before = tmpl.substr(0, at);
+    m_wndView->SetText(before + tmpl.substr(at + 1));
+    QTextCursor cursor = m_wndView->textCursor();
+    cursor.setPosition(static_cast<int>(EditorTextFromCp932(before).size()));
+    m_wndView->setTextCursor(cursor);
+    m_wndView->ensureCursorVisible();
+}
+
+void CEditFrame::closeEvent(QCloseEvent* event)
+{
+    if (CSettingsStore* store = SettingsStoreInstance()) {
+        if (!isMinimized() && !isMaximized()) {
+            const QRect r = frameGeometry();
+            SaveWindowRect(
+                *store, kSection, WindowRect { r.left(), r.top(), r.x() + r.width(), r.y() + r.height() });
+        }
+    }
+    SaveBarState();
+    SetImeOpen(false);
+    g_bBusy = 0;
+    event->accept();
+}
+
+bool CEditFrame::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+        FitOuterSize();
+        break;
+    case QEvent::WindowActivate:
+        FitOuterSize();
+        UpdateIndicators();
+        if (m_imePending) {
+            m_imePending = false;
+            SetImeOpen(IMEMode != 0);
+        }
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::event(event);
+}
+
+bool CEditFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && isActiveWindow())
+        UpdateIndicators();
+    return QMainWindow::eventFilter(watched, event);
+}

@@ -1,12 +1,24 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMap>
+#include <QPointer>
 
+#include "memo/CMemoWnd.h"
 #include "model/CMemo.h"
 
-class CMemoWnd;
+class CAlarmBar;
+class CEditViewEX;
+class CInputBar;
+class CStyleToolBar;
+class QAction;
+class QDockWidget;
+class QLabel;
+class QMenu;
+class QToolBar;
 
 // The edit window: works on a private copy of a record and writes it back on save.
+// Deletes itself when closed.
 class CEditFrame : public QMainWindow {
     Q_OBJECT
 public:
@@ -17,6 +29,52 @@ public:
     CMemo m_memo;
     CMemoWnd* m_pEditMemoWnd = nullptr;
 
+    CEditViewEX* m_wndView;
+    CStyleToolBar* m_wndToolBar;
+    QToolBar* m_wndEditBar;
+    CAlarmBar* m_wndAlarmBar;
+    CInputBar* m_wndInputBar;
+    QDockWidget* m_alarmDock;
+    QDockWidget* m_inputDock;
+    QLabel* m_idleLabel;
+
     bool SaveMemo();
+    bool ValidateSchedule();
+    void SetImeOpen(bool open);
+    void LoadPhrases();
+    void FillStyleCombo();
+
     void OnCommand(int id);
+    void OnInitMenuPopup(QMenu* menu); // nullptr: every command of the window
+    bool IsCommandEnabled(int id) const;
+    bool IsCommandChecked(int id) const;
+    QAction* CommandAction(int id) const; // the menu item, button and accelerator of the id
+
+    // The keyboard indicator panes, by id 59142 (kana), 59137, 59138, 59139.
+    QLabel* IndicatorPane(int id) const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildMenu();
+    void BuildBars();
+    void BuildStatusBar();
+    void ApplyStoredPlacement();
+    void FitOuterSize();
+    void RestoreBarState();
+    void SaveBarState();
+    void OnStyleSelChange();
+    void OnSaveAndContinue();
+    void UpdateIndicators();
+    void ShowPrompt(const QString& text);
+
+    QMap<int, QAction*> m_actions;
+    QPointer<CMemoWnd> m_editMemoGuard; // the note may go away while this window is open
+    QMap<int, QLabel*> m_indicators;
+    QRect m_outer; // outer rectangle to reach once the frame's margins are known
+    bool m_fitPending = false;
+    bool m_imePending = true; // the input method is set once the window has the focus
 };

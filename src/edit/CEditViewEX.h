@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QPlainTextEdit>
+#include <string>
+
+// The editor of the edit window: plain text, lines never wrap. The core's CP932 text with
+// CR LF line ends is converted here, at the edge.
+class CEditViewEX : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit CEditViewEX(QWidget* parent = nullptr);
+
+    std::string GetText() const; // CP932, CR LF
+    void SetText(const std::string& cp932); // clears the undo history
+    int GetTextLength() const; // characters; a line break counts as one
+
+    // Replaces the selection, undoable.
+    void ReplaceSel(const QString& text);
+
+    // 57632..57643 and their enabling.
+    bool IsCommandEnabled(int id) const;
+    bool OnCommand(int id); // false when the id is not an edit command
+
+signals:
+    // Anything that may change the enabling of the edit commands.
+    void commandStateChanged();
+
+private:
+    bool m_canUndo = false;
+};
+
+// CP932 with CR LF (or a lone CR) <-> the editor's QString with "\n".
+QString EditorTextFromCp932(const std::string& cp932);
+std::string Cp932FromEditorText(const QString& text);

@@ -1,0 +1,51 @@
+#include "CStyleToolBar.h"
+
+#include <QSignalBlocker>
+
+#include "EditIds.h"
+#include "EditPrompts.h"
+#include "model/CStyleList.h"
+#include "platform/Codec.h"
+#include "resource.h"
+
+CStyleToolBar::CStyleToolBar(QWidget* parent)
+    : QToolBar(parent)
+    , m_wndStyleCombo(new CStyleCombo(this))
+{
+    setObjectName(QStringLiteral("bar%1").arg(ID_VIEW_MAINBAR));
+    setWindowTitle(QString::fromUtf8("ﾒｲﾝ"));
+    setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
+    setIconSize(QSize(16, 15));
+    m_wndStyleCombo->setObjectName(QStringLiteral("ctl%1").arg(IDC_STYLE_COMBO));
+    m_wndStyleCombo->setStatusTip(EditStatusPrompt(IDC_STYLE_COMBO));
+    m_wndStyleCombo->setToolTip(EditToolTip(IDC_STYLE_COMBO));
+    m_wndStyleCombo->setFixedWidth(150);
+}
+
+void CStyleToolBar::Create(COLORREF backColor, COLORREF textColor, const QList<QAction*>& buttons)
+{
+    m_wndStyleCombo->m_curBackColor = backColor;
+    m_wndStyleCombo->m_curTextColor = textColor;
+    FillStyleCombo();
+    addWidget(m_wndStyleCombo);
+    addSeparator();
+    for (QAction* a : buttons) {
+        if (a)
+            addAction(a);
+        else
+            addSeparator();
+    }
+}
+
+void CStyleToolBar::FillStyleCombo()
+{
+    const QSignalBlocker block(m_wndStyleCombo);
+    m_wndStyleCombo->clear();
+    for (const auto& style : g_styleList) {
+        const QString title
+            = style->m_title.empty() ? QString::fromUtf8("* ﾀｲﾄﾙ未設定 *") : FromCp932(style->m_title);
+        m_wndStyleCombo->addItem(title, QVariant::fromValue(static_cast<void*>(style.get())));
+    }
+    m_wndStyleCombo->setCurrentIndex(-1);
+    m_wndStyleCombo->update();
+}

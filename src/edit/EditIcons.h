@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QIcon>
+
+// The 16 x 15 button images of the edit window's toolbars, by command id; a null icon for
+// an id without a button.
+QIcon EditToolbarIcon(int id);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// The string-table text of a command or control of the edit window: the status-bar prompt
+// before "\n", the tool tip after it. Empty when the id has none.
+QString EditPromptText(int id);
+QString EditStatusPrompt(int id);
+QString EditToolTip(int id);
+
+// The message pane's text when no prompt is shown.
+QString EditIdleText();

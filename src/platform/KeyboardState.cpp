@@ -1,0 +1,27 @@
+#include "KeyboardState.h"
+
+#include <QGuiApplication>
+#include <cstdlib>
+#include <xcb/xcb.h>
+
+KeyboardLocks QueryKeyboardLocks()
+{
+    KeyboardLocks locks;
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c)
+        return locks;
+    xcb_get_keyboard_control_reply_t* reply
+        = xcb_get_keyboard_control_reply(c, xcb_get_keyboard_control(c), nullptr);
+    if (!reply)
+        return locks;
+    // The keyboard's LEDs 1..5 as the X keyboard maps its indicators.
+    const uint32_t leds = reply->led_mask;
+    std::free(reply);
+    locks.known = true;
+    locks.caps = leds & (1u << 0);
+    locks.num = leds & (1u << 1);
+    locks.scroll = leds & (1u << 2);
+    locks.kana = leds & (1u << 4);
+    return locks;
+}
