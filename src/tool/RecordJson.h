@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Json.h"
+#include "model/CMemo.h"
+#include "model/CMemoStl.h"
+
+// The JSON form of the memo and style files: {"class": ..., "objects": [...]}, fields under
+// their record names. Bytes that UTF-8 cannot carry go into an extra "...Hex" key.
+inline constexpr const char* kMemoClass = "CMemo";
+inline constexpr const char* kStyleClass = "CMemoStl";
+
+JsonValue MemoToJson(const CMemo& memo);
+JsonValue StyleToJson(const CMemoStl& style);
+JsonValue MemoDocument(const std::vector<CMemo>& memos);
+JsonValue StyleDocument(const std::vector<CMemoStl>& styles);
+
+// A document parsed back into records; error names the place and what is wrong.
+struct RecordDocument {
+    std::string className;
+    std::vector<CMemo> memos;
+    std::vector<CMemoStl> styles;
+};
+bool DocumentFromJson(const JsonValue& root, RecordDocument& document, std::string& error);
+
+// Lower-case hex of bytes, and back (false on odd length or a non-hex digit).
+std::string ToHex(const std::string& bytes);
+bool FromHex(const std::string& hex, std::string& bytes);
