@@ -5,3 +5,6 @@
 // Plays a WAVE file asynchronously (CP932 path). While a sound of ours still plays, a new one
 // is dropped. A file that cannot be played plays the desktop's default event sound instead.
 void PlayWave(const std::string& fileName);
+
+// A sound started by PlayWave has not finished yet.
+bool IsWavePlaying();

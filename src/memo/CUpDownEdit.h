@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QAbstractSpinBox>
+
+// An integer edit with up-down arrows. Any text can be typed (the dialog checks it on OK);
+// the arrows and arrow keys step within the range.
+class CUpDownEdit : public QAbstractSpinBox {
+    Q_OBJECT
+public:
+    explicit CUpDownEdit(QWidget* parent = nullptr);
+
+    void setRange(int minimum, int maximum);
+    int minimum() const { return m_minimum; }
+    int maximum() const { return m_maximum; }
+    void setText(const QString& text);
+    void setValue(int value) { setText(QString::number(value)); }
+    // The typed integer; false for anything else.
+    bool value(int& result) const;
+    void selectField(); // focus and select the whole text
+
+    QValidator::State validate(QString& input, int& pos) const override;
+    void fixup(QString& input) const override;
+    void stepBy(int steps) override;
+
+protected:
+    StepEnabled stepEnabled() const override;
+
+private:
+    int m_minimum = 0;
+    int m_maximum = 99;
+};

@@ -1,0 +1,80 @@
+#include "DeletionLog.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "Arrange.h"
+#include "CMemoWnd.h"
+#include "MemoCommands.h"
+#include "app/CMemoApp.h"
+#include "model/CMemoList.h"
+#include "model/Settings.h"
+#include "platform/Codec.h"
+#include "platform/MessageBox.h"
+#include "resource.h"
+#include "text/Cp932.h"
+#include "text/DateFormat.h"
+
+std::string DeletionLogEntry(
+    const COleDateTime& deleted, const COleDateTime& updated, const std::string& text)
+{
+    const std::string slashes(59, '/');
+    std::string entry = slashes + "\n";
+    entry += ToCp932(QStringLiteral("// [削除] ")) + FormatDate(deleted, kTimeStampFormat)
+        + ToCp932(QStringLiteral("   [更新] ")) + FormatDate(updated, kTimeStampFormat) + " //\n";
+    entry += slashes + "\n";
+    entry += text + "\n\n";
+    return entry;
+}
+
+std::string DeletionLogPath()
+{
+    std::string folder = LogPath;
+    for (std::size_t i = 0; i < folder.size(); ++i) {
+        if (cp932::IsLeadByte(static_cast<unsigned char>(folder[i])))
+            ++i;
+        else if (folder[i] == '\\')
+            folder[i] = '/';
+    }
+    const QString name = FromCp932(folder + "MemoLog.txt");
+    const QString startDir = QFile::decodeName(QByteArray::fromStdString(g_startDir));
+    return QFile::encodeName(QDir(startDir).filePath(name)).toStdString();
+}
+
+bool WriteDeletionLog(const std::string& displayText, const COleDateTime& updated)
+{
+    const std::string path = DeletionLogPath();
+    const std::string entry = DeletionLogEntry(COleDateTime::GetCurrentTime(), updated, displayText);
+    QFile file(QFile::decodeName(QByteArray::fromStdString(path)));
+    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Append);
+    if (ok) {
+        // A short write must keep the note: it would be gone without its log entry.
+        ok = file.write(entry.data(), static_cast<qint64>(entry.size())) == static_cast<qint64>(entry.size());
+        ok = file.flush() && ok;
+        file.close();
+    }
+    if (!ok) {
+        MessageBox::Show(
+            QStringLiteral("ﾛｸﾞﾌｧｲﾙ(%1)が使用できません").arg(file.fileName()), MessageBox::Warning);
+        return false;
+    }
+    return true;
+}
+
+void DeleteMemo(CMemoWnd* wnd, bool toLog)
+{
+    const std::string text = wnd->m_memo.GetDisplayText();
+    if (DelConf) {
+        const QString what = toLog ? QStringLiteral("ﾛｸﾞに保存") : QStringLiteral("廃棄");
+        if (MessageBox::Show(
+                QStringLiteral("指定したﾒﾓを%1します\n").arg(what), MessageBox::Warning, MessageBox::OkCancel)
+            != MessageBox::AnswerOk)
+            return;
+    }
+    if (toLog && !WriteDeletionLog(text, wnd->m_memo.m_updated))
+        return;
+    g_bModified = 1;
+    wnd->DestroyMemo();
+    if (SortDel)
+        ArrangeMemos(SortPos ? ID_ARRANGE_RIGHT : ID_ARRANGE_LEFT);
+}

@@ -1,0 +1,20 @@
+target_sources(fusenpad_ui PRIVATE
+  Arrange.cpp
+  CColorDlg.cpp
+  CColorDlg.h
+  CFrameDlg.cpp
+  CFrameDlg.h
+  CFramePicker.cpp
+  CFramePicker.h
+  CSpaceDlg.cpp
+  CSpaceDlg.h
+  CUpDownEdit.cpp
+  CUpDownEdit.h
+  DeletionLog.cpp
+  DeletionLog.h
+  FontDialog.cpp
+  FontDialog.h
+  MemoCommands.cpp
+  MemoLinks.cpp
+  MemoLinks.h
+)

@@ -1,0 +1,1 @@
+target_sources(fusenpad_platform PRIVATE Sound.cpp)

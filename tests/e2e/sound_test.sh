@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# PlayWave really plays: libcanberra's ALSA driver writes into an ALSA file sink.
+set -euo pipefail
+player=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export HOME=$work CANBERRA_DRIVER=alsa
+export XDG_RUNTIME_DIR=$work/run DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
+cat >"$HOME/.asoundrc" <<ASOUND
+pcm.!default {type file; slave.pcm "null"; file "$work/out.raw"; format "raw"}
+ASOUND
+
+# A 16-bit mono WAVE of 40000 frames (five seconds) with a recognisable sample pattern.
+/usr/bin/python3 - "$work/tone.wav" "$work/tone.pcm" <<'PY'
+import struct, sys, wave
+frames = b"".join(struct.pack("<h", (i * 37) % 20000 - 10000) for i in range(40000))
+with wave.open(sys.argv[1], "wb") as w:
+    w.setnchannels(1); w.setsampwidth(2); w.setframerate(8000); w.writeframes(frames)
+open(sys.argv[2], "wb").write(frames)
+PY
+printf 'not a sound\n' >"$work/text.wav"
+
+failures=0
+check() { # name, condition result
+    if [ "$2" = ok ]; then echo "ok - $1"; else echo "FAIL - $1"; failures=$((failures + 1)); fi
+}
+play() { rm -f "$work/out.raw"; (cd "$work" && "$player" "$@"); }
+size() { stat -c %s "$work/out.raw" 2>/dev/null || echo 0; }
+
+play "$work/tone.wav"
+pcm=$(stat -c %s "$work/tone.pcm")
+check "a WAVE file is played sample for sample" \
+    "$( [ "$(size)" -ge "$pcm" ] && cmp -s -n "$pcm" "$work/out.raw" "$work/tone.pcm" && echo ok)"
+
+play "$work/missing.wav"
+bell=$(size)
+check "a missing file plays the default sound" "$( [ "$bell" -gt 0 ] && ! cmp -s -n "$pcm" "$work/out.raw" "$work/tone.pcm" && echo ok)"
+
+play "$work/text.wav"
+check "a file that is not a WAVE plays the default sound" "$( [ "$(size)" -eq "$bell" ] && echo ok)"
+
+play "''"
+check "an empty name plays the default sound" "$( [ "$(size)" -eq "$bell" ] && echo ok)"
+
+play "$work/tone.wav" "$work/missing.wav"
+check "a sound started while another plays is dropped" \
+    "$( [ "$(size)" -lt $((pcm + bell)) ] && cmp -s -n "$pcm" "$work/out.raw" "$work/tone.pcm" && echo ok)"
+
+# Each new sound rewrites the sink from its start: the default sound shows in it afterwards.
+play "$work/tone.wav" - "$work/missing.wav"
+check "a sound after the previous one ended plays" "$( [ "$(size)" -eq "$bell" ] && echo ok)"
+
+# No device at all: nothing plays, nothing is reported, the call returns.
+cat >"$HOME/.asoundrc" <<'ASOUND'
+pcm.!default {type hw; card 99}
+ASOUND
+out=$( (cd "$work" && "$player" "$work/tone.wav") 2>&1) && rc=0 || rc=$?
+check "without a sound device nothing is reported" "$( [ "$rc" -eq 0 ] && [ -z "$out" ] && echo ok)"
+
+echo "$(( 7 - failures )) passed, $failures failed"
+[ "$failures" -eq 0 ]
