@@ -1,16 +1,670 @@
 #include "CMemoWnd.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+#include <cstring>
+
+#include "CMemoText.h"
+#include "MemoCommands.h"
+#include "MemoMenu.h"
+#include "MemoPainting.h"
+#include "app/CMemoApp.h"
+#include "main/CMainFrame.h"
 #include "model/CMemoList.h"
-CMemoWnd::CMemoWnd(const CMemo* memo) { m_memo.Copy(*memo); m_memo.m_owner = this; g_memoList.AddTail(&m_memo); }
-CMemoWnd::~CMemoWnd() { g_memoList.Remove(&m_memo); }
-void CMemoWnd::ApplyMemo(const CMemo* memo) { m_memo.Copy(*memo); }
-void CMemoWnd::UpdateTimer() {}
-QRect CMemoWnd::GetTextRect() const { return {}; }
-void CMemoWnd::AutoSize() {}
-void CMemoWnd::ApplyPlacement(bool) {}
-void CMemoWnd::KeepOnScreen() {}
-void CMemoWnd::RefreshLooks() {}
-void CMemoWnd::Blink(bool) {}
-void CMemoWnd::OnCommand(int) {}
-void CMemoWnd::OnInitMenuPopup(QMenu*) {}
-void CMemoWnd::DestroyMemo() { deleteLater(); }
-void RaiseTopmostMemos() {}
+#include "model/Settings.h"
+#include "platform/Clipboard.h"
+#include "platform/FontBridge.h"
+#include "platform/Sound.h"
+#include "platform/SystemColors.h"
+#include "platform/WindowLayer.h"
+#include "resource.h"
+
+namespace {
+
+constexpr int kBandX = CMemoWnd::kFrameX + 1;
+constexpr int kBandY = CMemoWnd::kFrameY + 1;
+constexpr int kCorner = 16; // length of a corner's resize zone along each edge
+
+COLORREF Inverse(COLORREF c)
+{
+    return RGB(255 - GetRValue(c), 255 - GetGValue(c), 255 - GetBValue(c));
+}
+
+bool IsHidden(const CMemoWnd* wnd)
+{
+    return !wnd || !wnd->isVisible();
+}
+
+int SnapToGrid(int v, int s)
+{
+    const int r = v % s;
+    return r > s / 2 ? v + (s - r) : v - r;
+}
+
+} // namespace
+
+CMemoWnd::CMemoWnd(const CMemo* memo)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
+{
+    CMemoList::SetHiddenQuery(&IsHidden);
+    m_memo.Copy(*memo);
+    m_memo.m_owner = this;
+
+    setWindowTitle(QStringLiteral("Fusenpad"));
+    setMinimumSize(kMinSize, kMinSize);
+    setMouseTracking(true);
+    if (m_memo.m_zOrder == 1)
+        overrideWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+    else if (m_memo.m_zOrder == 2)
+        overrideWindowFlags(windowFlags() | Qt::WindowStaysOnBottomHint);
+    setGeometry(m_memo.m_pos.x, m_memo.m_pos.y, m_memo.m_size.cx, m_memo.m_size.cy);
+
+    m_client = new QWidget(this);
+    m_client->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_textCtrl = new CMemoText(m_client);
+    connect(&m_timer1, &QTimer::timeout, this, [this] { OnTimer(1); });
+    connect(&m_timer2, &QTimer::timeout, this, [this] { OnTimer(2); });
+
+    g_memoList.AddTail(&m_memo);
+    RefreshLooks();
+    SetDisplayText();
+    LayoutChildren();
+    if (m_memo.m_autoSize)
+        AutoSize();
+    UpdateTimer();
+
+    if (!m_memo.m_secret)
+        show();
+    if (m_memo.m_zOrder == 2) {
+        m_allowZOrder = 1;
+        LowerWindow(this);
+        m_allowZOrder = 0;
+    }
+}
+
+CMemoWnd::~CMemoWnd()
+{
+    g_memoList.Remove(&m_memo);
+}
+
+void CMemoWnd::DestroyMemo()
+{
+    m_timer1.stop();
+    m_timer2.stop();
+    g_memoList.Remove(&m_memo);
+    hide();
+    deleteLater();
+}
+
+QRect CMemoWnd::ClientRect() const
+{
+    return QRect(kBandX, kBandY, std::max(0, width() - 2 * kBandX), std::max(0, height() - 2 * kBandY));
+}
+
+QRect CMemoWnd::GetTextRect() const
+{
+    const QRect c = ClientRect();
+    const int sx = m_memo.m_spacing.x, sy = m_memo.m_spacing.y;
+    return QRect(sx, sy, std::max(0, c.width() - 2 * sx), std::max(0, c.height() - 2 * sy));
+}
+
+void CMemoWnd::LayoutChildren()
+{
+    m_client->setGeometry(ClientRect());
+    m_textCtrl->setGeometry(GetTextRect());
+}
+
+void CMemoWnd::SetDisplayText()
+{
+    m_textCtrl->SetText(m_memo.GetDisplayText());
+}
+
+void CMemoWnd::RefreshLooks()
+{
+    if (!m_fontBuilt || std::memcmp(&m_fontSource, &m_memo.GetLogFont(), sizeof(LOGFONT)) != 0) {
+        m_fontSource = m_memo.GetLogFont();
+        m_font = FontFromLogFont(m_fontSource);
+        m_fontBuilt = true;
+        m_textCtrl->setFont(m_font);
+    }
+    m_textCtrl->SetTextColor(ToQColor(m_memo.m_textColor));
+    LayoutChildren();
+    update();
+    m_textCtrl->update();
+}
+
+void CMemoWnd::AutoSize()
+{
+    const std::string& text = m_memo.GetDisplayText();
+    const QSize measured = CMemoText::Measure(m_font, text);
+    const int sx = m_memo.m_spacing.x, sy = m_memo.m_spacing.y;
+    m_textCtrl->setGeometry(QRect(QPoint(sx, sy), measured));
+    m_textCtrl->SetText(text);
+
+    const int w = measured.width() + 2 * (sx + kFrameX) + 2;
+    const int h = measured.height() + 2 * (sy + kFrameY) + 2;
+    m_memo.m_size = CSize { w, h };
+    setGeometry(x(), y(), w, h);
+    LayoutChildren();
+    update();
+    KeepOnScreen();
+}
+
+void CMemoWnd::ApplyPlacement(bool arranging)
+{
+    if (Grid && (!arranging || GridSort) && GridSize > 0) {
+        const int s = GridSize;
+        m_memo.m_pos.x = SnapToGrid(m_memo.m_pos.x, s);
+        if (arranging)
+            m_memo.m_pos.y += s - m_memo.m_pos.y % s;
+        else
+            m_memo.m_pos.y = SnapToGrid(m_memo.m_pos.y, s);
+        if (!m_memo.m_autoSize) {
+            m_memo.m_size.cx = SnapToGrid(m_memo.m_size.cx, s);
+            m_memo.m_size.cy = SnapToGrid(m_memo.m_size.cy, s);
+        }
+    }
+    setGeometry(m_memo.m_pos.x, m_memo.m_pos.y, m_memo.m_size.cx, m_memo.m_size.cy);
+    LayoutChildren();
+    update();
+    KeepOnScreen();
+}
+
+void CMemoWnd::KeepOnScreen()
+{
+    QRect w = geometry();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect d = screen->virtualGeometry();
+    const int dRight = d.x() + d.width(), dBottom = d.y() + d.height();
+    if (w.x() >= d.x() && w.y() >= d.y() && w.x() + w.width() <= dRight && w.y() + w.height() <= dBottom)
+        return;
+    if (w.x() + w.width() > dRight)
+        w.moveLeft(dRight - w.width());
+    if (w.y() + w.height() > dBottom)
+        w.moveTop(dBottom - w.height());
+    if (w.x() < d.x())
+        w.moveLeft(d.x());
+    if (w.y() < d.y())
+        w.moveTop(d.y());
+    move(w.topLeft());
+    m_memo.m_pos = CPoint { w.x(), w.y() };
+}
+
+void CMemoWnd::OnExitSizeMove()
+{
+    g_bModified = 1;
+    m_memo.m_pos = CPoint { x(), y() };
+    if (m_memo.m_autoSize)
+        AutoSize();
+    else
+        m_memo.m_size = CSize { width(), height() };
+    ApplyPlacement(false);
+}
+
+void CMemoWnd::ApplyMemo(const CMemo* memo)
+{
+    // The saved colours belong to the old record; restoring them later would undo the edit.
+    Blink(false);
+    hide();
+    m_memo.Copy(*memo);
+    m_memo.m_owner = this;
+    RefreshLooks();
+    if (m_memo.m_autoSize) {
+        AutoSize();
+    } else {
+        SetDisplayText();
+        LayoutChildren();
+    }
+    show();
+}
+
+void CMemoWnd::UpdateTimer()
+{
+    if (m_memo.NeedsTimer())
+        m_timer1.start(900);
+    else
+        m_timer1.stop();
+}
+
+bool CMemoWnd::IsTimerRunning(int id) const
+{
+    return id == 1 ? m_timer1.isActive() : id == 2 ? m_timer2.isActive() : false;
+}
+
+void CMemoWnd::Blink(bool on)
+{
+    if (on) {
+        // A blink already running keeps the colours saved at its start, not the inverted ones.
+        if (!m_blinking) {
+            m_blinking = 1;
+            m_savedTextColor = m_memo.m_textColor;
+            m_savedBackColor = m_memo.GetBackColor();
+        }
+        m_blinkCursor = QCursor::pos();
+        m_timer2.start(700);
+        return;
+    }
+    if (!m_blinking)
+        return;
+    m_blinking = 0;
+    m_timer2.stop();
+    m_memo.m_textColor = m_savedTextColor;
+    m_memo.SetBackColor(m_savedBackColor);
+    RefreshLooks();
+}
+
+void CMemoWnd::OnTimer(int id)
+{
+    if (id == 2) {
+        m_memo.m_textColor = Inverse(m_memo.m_textColor);
+        m_memo.SetBackColor(Inverse(m_memo.GetBackColor()));
+        RefreshLooks();
+    }
+    if (m_memo.m_scheduled <= COleDateTime::GetCurrentTime()) {
+        if (m_memo.m_secret) {
+            show();
+            m_memo.m_secret = 0;
+        }
+        if (m_memo.m_alarm) {
+            PlayWave(FileName2);
+            m_memo.m_alarm = 0;
+        }
+        if (m_memo.m_zOrder != 2)
+            RaiseWindow(this);
+        activateWindow();
+        Blink(true);
+        m_memo.m_scheduled = g_neverDate;
+        g_bModified = 1;
+    }
+    const std::string& text = m_memo.GetDisplayText();
+    if (text != m_textCtrl->Text()) {
+        if (m_memo.m_autoSize)
+            AutoSize();
+        else
+            m_textCtrl->SetText(text);
+    }
+}
+
+void CMemoWnd::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QColor back = ToQColor(m_memo.GetBackColor());
+    const QRect outer = rect();
+    const QRect client = ClientRect();
+    p.setClipRegion(QRegion(outer).subtracted(QRegion(client)));
+    p.fillRect(outer, back);
+    DrawMemoFrame(p, outer, m_memo.m_frameStyle, m_memo.GetBackColor());
+    p.setClipping(false);
+    p.fillRect(client, back);
+}
+
+void CMemoWnd::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    LayoutChildren();
+}
+
+void CMemoWnd::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    SetSkipTaskbar(this);
+    // Once the window manager has taken the window, the state has to be asked of it.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible())
+            SetSkipTaskbar(this);
+    });
+    if (m_memo.m_zOrder == 2)
+        QTimer::singleShot(0, this, [this] { LowerWindow(this); });
+}
+
+void CMemoWnd::closeEvent(QCloseEvent* event)
+{
+    // A note does not close through the window manager; the delete commands remove it.
+    event->ignore();
+}
+
+bool CMemoWnd::event(QEvent* event)
+{
+    // A note stuck to the desktop stays at the bottom when it is activated.
+    if (event->type() == QEvent::WindowActivate && m_memo.m_zOrder == 2 && !m_allowZOrder)
+        LowerWindow(this);
+    return QWidget::event(event);
+}
+
+int CMemoWnd::HitTest(const QPoint& pos) const
+{
+    if (!rect().contains(pos))
+        return EdgeNone;
+    if (ClientRect().contains(pos))
+        return m_memo.m_locked ? EdgeNone : Caption;
+    int edges = EdgeNone;
+    const int w = width(), h = height();
+    const int cx = std::min(kCorner, w / 2), cy = std::min(kCorner, h / 2);
+    const bool inLeft = pos.x() < kBandX, inRight = pos.x() >= w - kBandX;
+    const bool inTop = pos.y() < kBandY, inBottom = pos.y() >= h - kBandY;
+    if (inLeft || ((inTop || inBottom) && pos.x() < cx))
+        edges |= EdgeLeft;
+    else if (inRight || ((inTop || inBottom) && pos.x() >= w - cx))
+        edges |= EdgeRight;
+    if (inTop || ((inLeft || inRight) && pos.y() < cy))
+        edges |= EdgeTop;
+    else if (inBottom || ((inLeft || inRight) && pos.y() >= h - cy))
+        edges |= EdgeBottom;
+    return edges;
+}
+
+void CMemoWnd::PointerMoved(const QPoint& globalPos)
+{
+    // Moving the pointer over a blinking note acknowledges the alarm.
+    if (m_blinking && globalPos != m_blinkCursor)
+        Blink(false);
+}
+
+void CMemoWnd::enterEvent(QEnterEvent* event)
+{
+    if (event->buttons() == Qt::NoButton)
+        PointerMoved(event->globalPosition().toPoint());
+    QWidget::enterEvent(event);
+}
+
+void CMemoWnd::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton) {
+        m_gesture = EdgeNone;
+        ShowMemoMenu(event->globalPosition().toPoint());
+        return;
+    }
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (m_memo.m_zOrder != 2)
+        RaiseWindow(this);
+    activateWindow();
+    m_gesture = HitTest(event->position().toPoint());
+    m_gestureStarted = false;
+    m_pressGlobal = event->globalPosition().toPoint();
+    m_pressGeometry = geometry();
+}
+
+void CMemoWnd::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint global = event->globalPosition().toPoint();
+    if (event->buttons() == Qt::NoButton) {
+        PointerMoved(global);
+        static const Qt::CursorShape shapes[16] = { Qt::ArrowCursor, Qt::SizeHorCursor, Qt::SizeVerCursor,
+            Qt::SizeFDiagCursor, Qt::SizeHorCursor, Qt::ArrowCursor, Qt::SizeBDiagCursor, Qt::ArrowCursor,
+            Qt::SizeVerCursor, Qt::SizeBDiagCursor, Qt::ArrowCursor, Qt::ArrowCursor, Qt::SizeFDiagCursor,
+            Qt::ArrowCursor, Qt::ArrowCursor, Qt::ArrowCursor };
+        const int hit = HitTest(event->position().toPoint());
+        setCursor(hit == Caption ? Qt::ArrowCursor : shapes[hit & 15]);
+        return;
+    }
+    if (!(event->buttons() & Qt::LeftButton) || m_gesture == EdgeNone)
+        return;
+    const QPoint delta = global - m_pressGlobal;
+    if (!m_gestureStarted) {
+        if (delta.manhattanLength() < 2)
+            return; // a click, not a drag
+        m_gestureStarted = true;
+    }
+    if (m_gesture == Caption) {
+        move(m_pressGeometry.topLeft() + delta);
+        return;
+    }
+    int l = m_pressGeometry.x(), t = m_pressGeometry.y();
+    int r = l + m_pressGeometry.width(), b = t + m_pressGeometry.height();
+    if (m_gesture & EdgeLeft)
+        l = std::min(l + delta.x(), r - kMinSize);
+    if (m_gesture & EdgeRight)
+        r = std::max(r + delta.x(), l + kMinSize);
+    if (m_gesture & EdgeTop)
+        t = std::min(t + delta.y(), b - kMinSize);
+    if (m_gesture & EdgeBottom)
+        b = std::max(b + delta.y(), t + kMinSize);
+    setGeometry(l, t, r - l, b - t);
+    LayoutChildren();
+}
+
+void CMemoWnd::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const bool ended = m_gesture != EdgeNone && m_gestureStarted;
+    m_gesture = EdgeNone;
+    m_gestureStarted = false;
+    if (ended)
+        OnExitSizeMove();
+}
+
+void CMemoWnd::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_gesture = EdgeNone;
+    // Body or band, locked or not: a double click edits the note unless a dialog is open.
+    if (!g_bBusy)
+        OnCommand(ID_MEMO_EDIT);
+}
+
+void CMemoWnd::ShowMemoMenu(const QPoint& globalPos)
+{
+    if (g_bBusy)
+        return;
+    QPointer<CMemoWnd> self(this);
+    int id = 0;
+    {
+        QMenu* menu = CreateMemoMenu(this);
+        QList<QMenu*> popups = menu->findChildren<QMenu*>();
+        popups.prepend(menu);
+        for (QMenu* popup : popups)
+            connect(popup, &QMenu::aboutToShow, this, [this, popup] { OnInitMenuPopup(popup); });
+        if (QAction* chosen = menu->exec(globalPos))
+            id = chosen->data().toInt();
+        delete menu;
+    }
+    // The commands come after the menu is gone, as they may remove this note.
+    if (self && id)
+        OnCommand(id);
+}
+
+void CMemoWnd::OnInitMenuPopup(QMenu* menu)
+{
+    const bool clip = ClipboardHasText();
+    auto count
+        = [](int hidden, int secret, int locked) { return g_memoList.CountMemos(hidden, secret, locked); };
+    for (QAction* a : menu->actions()) {
+        if (a->menu() || a->isSeparator())
+            continue;
+        switch (a->data().toInt()) {
+        case ID_MEMO_FROMCLIP:
+        case ID_MEMO_APPENDCLIP:
+        case ID_MEMO_ADDCLIP:
+            a->setEnabled(clip);
+            break;
+        case ID_MEMO_SECRET:
+            a->setCheckable(true);
+            a->setChecked(m_memo.m_secret != 0);
+            break;
+        case ID_MEMO_LOCK:
+            a->setCheckable(true);
+            a->setChecked(m_memo.m_locked != 0);
+            break;
+        case ID_MEMO_AUTOSIZE:
+            a->setCheckable(true);
+            a->setChecked(m_memo.m_autoSize != 0);
+            break;
+        case ID_MEMO_TOPMOST:
+            a->setCheckable(true);
+            a->setChecked(m_memo.m_zOrder == 1);
+            break;
+        case ID_MEMO_DESKTOP:
+            a->setCheckable(true);
+            a->setChecked(m_memo.m_zOrder == 2);
+            break;
+        case ID_ARRANGE_LEFT:
+        case ID_ARRANGE_RIGHT:
+            a->setEnabled(count(0, -1, 0) >= 2);
+            break;
+        case ID_SHOW_NORMAL:
+            a->setEnabled(count(1, 0, -1) >= 1);
+            break;
+        case ID_HIDE_ALL:
+            a->setEnabled(count(0, -1, -1) >= 1);
+            break;
+        case ID_FIX_ALL:
+            a->setEnabled(count(0, -1, 0) >= 1);
+            break;
+        case ID_UNFIX_ALL:
+            a->setEnabled(count(0, -1, 1) >= 1);
+            break;
+        case ID_SHOW_SECRET:
+            a->setEnabled(count(1, 1, -1) >= 1);
+            break;
+        case ID_HIDE_SECRET:
+            a->setEnabled(count(0, 1, -1) >= 1);
+            break;
+        case ID_MEMO_URL:
+            a->setEnabled(FindUrl(m_memo.m_text));
+            break;
+        default:
+            a->setEnabled(true);
+            break;
+        }
+    }
+}
+
+void CMemoWnd::OnCommand(int id)
+{
+    CMainFrame* main = CMainFrame::Instance();
+    switch (id) {
+    case ID_MEMO_SECRET:
+        m_memo.m_secret = !m_memo.m_secret;
+        if (m_memo.m_secret)
+            hide();
+        g_bModified = 1;
+        break;
+    case ID_MEMO_LOCK:
+        m_memo.m_locked = !m_memo.m_locked;
+        g_bModified = 1;
+        break;
+    case ID_MEMO_AUTOSIZE:
+        m_memo.m_autoSize = !m_memo.m_autoSize;
+        if (m_memo.m_autoSize)
+            AutoSize();
+        g_bModified = 1;
+        break;
+    case ID_MEMO_HIDE:
+        hide();
+        break;
+    case ID_MEMO_TOPMOST:
+        m_memo.m_zOrder = m_memo.m_zOrder == 1 ? 0 : 1;
+        SetWindowLayer(this, m_memo.m_zOrder);
+        if (m_memo.m_zOrder != 1)
+            RaiseTopmostMemos();
+        g_bModified = 1;
+        break;
+    case ID_MEMO_DESKTOP:
+        m_memo.m_zOrder = m_memo.m_zOrder == 2 ? 0 : 2;
+        if (m_memo.m_zOrder == 2) {
+            m_allowZOrder = 1;
+            SetWindowLayer(this, 2);
+            m_allowZOrder = 0;
+            RaiseTopmostMemos();
+        } else {
+            SetWindowLayer(this, 0);
+        }
+        g_bModified = 1;
+        break;
+    case ID_MEMO_DUPLICATE:
+        DuplicateMemo(this);
+        break;
+    case ID_MEMO_APPENDCLIP:
+        AppendFromClipboard(this);
+        break;
+    case ID_MEMO_FRAME:
+        ChangeFrame(this);
+        break;
+    case ID_MEMO_COLOR:
+        ChangeColors(this);
+        break;
+    case ID_MEMO_FONT:
+        ChangeFont(this);
+        break;
+    case ID_MEMO_SPACE:
+        ChangeSpacing(this);
+        break;
+    case ID_MEMO_DELLOG:
+    case ID_MEMO_DISCARD:
+        DeleteMemo(this, id == ID_MEMO_DELLOG);
+        break;
+    case ID_MEMO_COPYCLIP:
+    case ID_MEMO_ADDCLIP:
+        CopyToClipboard(this, id == ID_MEMO_ADDCLIP);
+        break;
+    case ID_MEMO_URL:
+        OpenUrl(this);
+        break;
+    case ID_MEMO_ADDSTYLE:
+        RegisterStyle(this);
+        break;
+    default:
+        if (!main)
+            break;
+        switch (id) {
+        case ID_MEMO_NEW:
+            main->EditMemo(nullptr);
+            break;
+        case ID_MEMO_FROMCLIP:
+            main->CreateFromClipboard();
+            break;
+        case ID_MEMO_EDIT:
+            main->EditMemo(&m_memo);
+            break;
+        case ID_ARRANGE_LEFT:
+        case ID_ARRANGE_RIGHT:
+            main->ArrangeMemos(id);
+            break;
+        case ID_FIX_ALL:
+        case ID_UNFIX_ALL:
+            main->FixAllMemos(id);
+            break;
+        case ID_SHOW_NORMAL:
+        case ID_HIDE_ALL:
+        case ID_SHOW_SECRET:
+        case ID_HIDE_SECRET:
+            main->ShowMemos(id);
+            break;
+        case ID_HELP_CONTENTS:
+            QTimer::singleShot(0, main, [main] { main->OnCommand(ID_DEFAULT_HELP); });
+            break;
+        case ID_APP_VERSION:
+            main->ShowVersion();
+            break;
+        case ID_OPTIONS:
+            main->ShowOptions();
+            break;
+        case ID_APP_EXIT:
+            main->OnCommand(ID_APP_EXIT);
+            break;
+        default:
+            break;
+        }
+        break;
+    }
+}
+
+void RaiseTopmostMemos()
+{
+    for (CMemo* memo : g_memoList) {
+        if (memo->m_zOrder != 1 || !memo->m_owner)
+            continue;
+        SetWindowLayer(memo->m_owner, 1);
+    }
+}

@@ -1,19 +1,29 @@
 #pragma once
 
+#include <QFont>
+#include <QPoint>
+#include <QRect>
+#include <QTimer>
 #include <QWidget>
 
 #include "model/CMemo.h"
 
 class QMenu;
+class CMemoText;
 
 // A note on the desktop: a frameless top-level window that paints its frame,
-// background and text itself. Deletes itself when closed.
+// background and text itself. DestroyMemo removes it and frees the object.
 class CMemoWnd : public QWidget {
     Q_OBJECT
 public:
     // Copies the record and shows the window unless the note is secret.
     explicit CMemoWnd(const CMemo* memo);
     ~CMemoWnd() override;
+
+    // The band around the client area is kFrameX + 1 by kFrameY + 1 pixels on every side.
+    static constexpr int kFrameX = 4;
+    static constexpr int kFrameY = 4;
+    static constexpr int kMinSize = 15;
 
     CMemo m_memo;
     int m_blinking = 0;
@@ -22,18 +32,61 @@ public:
     int m_allowZOrder = 0;
 
     void ApplyMemo(const CMemo* memo); // takes over an edited record
-    void UpdateTimer();                // refresh timer exactly while NeedsTimer()
-    QRect GetTextRect() const;         // client coordinates
+    void UpdateTimer(); // refresh timer exactly while NeedsTimer()
+    QRect GetTextRect() const; // client coordinates
+    QRect ClientRect() const; // the client area in window coordinates
     void AutoSize();
     void ApplyPlacement(bool arranging);
     void KeepOnScreen();
-    void RefreshLooks();               // after the record's colours, font, frame or spacing changed
+    void RefreshLooks(); // after the record's colours, font, frame or spacing changed
     void Blink(bool on);
 
     void OnCommand(int id);
     void OnInitMenuPopup(QMenu* menu);
     // Removes the note for good (delete commands).
     void DestroyMemo();
+
+    // Timer ticks: 1 refreshes the text and checks the schedule, 2 also blinks.
+    void OnTimer(int id);
+    bool IsTimerRunning(int id) const;
+    // The end of a move or resize by the user.
+    void OnExitSizeMove();
+    // Pops the note menu at a screen point (ignored while g_bBusy).
+    void ShowMemoMenu(const QPoint& globalPos);
+    const CMemoText* TextCtrl() const { return m_textCtrl; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    enum Edge { EdgeNone = 0, EdgeLeft = 1, EdgeTop = 2, EdgeRight = 4, EdgeBottom = 8, Caption = 16 };
+    int HitTest(const QPoint& pos) const;
+    void LayoutChildren();
+    void SetDisplayText();
+    void PointerMoved(const QPoint& globalPos);
+
+    QWidget* m_client = nullptr;
+    CMemoText* m_textCtrl = nullptr;
+    QTimer m_timer1;
+    QTimer m_timer2;
+    QFont m_font;
+    LOGFONT m_fontSource;
+    bool m_fontBuilt = false;
+    QPoint m_blinkCursor;
+
+    int m_gesture = EdgeNone;
+    bool m_gestureStarted = false;
+    QPoint m_pressGlobal;
+    QRect m_pressGeometry;
 };
 
 // Puts every always-on-top note above the topmost layer again.

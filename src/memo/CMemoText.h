@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+#include <string>
+
+// The text control of a note: draws the display text left-aligned with word wrap and tab
+// expansion, "&" as is, on the note's background. Takes no mouse input.
+class CMemoText : public QWidget {
+public:
+    explicit CMemoText(QWidget* parent);
+
+    // Drawing and measuring share these flags; measuring leaves out the word wrap.
+    static constexpr int kDrawFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextExpandTabs;
+    static constexpr int kMeasureFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs;
+
+    // The CP932 display text; lines end in CR LF.
+    void SetText(const std::string& cp932);
+    const std::string& Text() const { return m_text; }
+    QString ShownText() const { return m_shown; }
+    void SetTextColor(const QColor& color);
+
+    // Width of the longest line and height of all lines, without wrapping.
+    static QSize Measure(const QFont& font, const std::string& cp932);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    static QString ToShown(const std::string& cp932);
+    std::string m_text;
+    QString m_shown;
+    QColor m_color;
+};

@@ -1,0 +1,43 @@
+#include "SystemColors.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+
+COLORREF GetSysColor(int index)
+{
+    const QPalette pal = QGuiApplication::palette();
+    switch (index) {
+    case COLOR_BACKGROUND:
+        return RGB(0, 128, 128);
+    case COLOR_WINDOW:
+        return ToColorRef(pal.color(QPalette::Base));
+    case COLOR_WINDOWTEXT:
+        return ToColorRef(pal.color(QPalette::Text));
+    case COLOR_HIGHLIGHT:
+        return ToColorRef(pal.color(QPalette::Highlight));
+    case COLOR_HIGHLIGHTTEXT:
+        return ToColorRef(pal.color(QPalette::HighlightedText));
+    case COLOR_3DFACE:
+        return ToColorRef(pal.color(QPalette::Button));
+    case COLOR_3DSHADOW:
+        return ToColorRef(pal.color(QPalette::Dark));
+    case COLOR_3DHILIGHT:
+        return ToColorRef(pal.color(QPalette::Light));
+    case COLOR_3DDKSHADOW:
+        return ToColorRef(pal.color(QPalette::Shadow));
+    case COLOR_3DLIGHT:
+        return ToColorRef(pal.color(QPalette::Midlight));
+    default:
+        return 0;
+    }
+}
+
+QColor ToQColor(COLORREF color)
+{
+    return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
+}
+
+COLORREF ToColorRef(const QColor& color)
+{
+    return RGB(color.red(), color.green(), color.blue());
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+class QWidget;
+
+// Window-manager services for the notes. They act only on the X11 (xcb) platform where the
+// window manager is involved; elsewhere the state changes stay inside Qt.
+
+// Keeps the window out of the taskbar and the pager. Call on every show: the window manager
+// drops the state when the window is unmapped.
+void SetSkipTaskbar(QWidget* window);
+
+// 0 normal, 1 always on top, 2 stuck to the bottom; changed live on the same native window.
+void SetWindowLayer(QWidget* window, int layer);
+int WindowLayer(const QWidget* window);
+
+// Raise and lower within the window's layer; nothing on platforms without a window stack.
+void RaiseWindow(QWidget* window);
+void LowerWindow(QWidget* window);

@@ -1,0 +1,5 @@
+target_sources(fusenpad_platform PRIVATE
+  FontBridge.cpp
+  SystemColors.cpp
+  WindowLayer.cpp
+)

@@ -1,0 +1,3 @@
+fusenpad_gui_test(memo_tests
+  memo_geometry.cpp
+)

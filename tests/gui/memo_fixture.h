@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "app/CMemoApp.h"
+#include "memo/CMemoWnd.h"
+#include "model/CMemoList.h"
+#include "model/Settings.h"
+
+// Notes made by a test; all of them are destroyed afterwards.
+class MemoTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetSettings();
+        g_bModified = 0;
+        g_bBusy = 0;
+        COleDateTime::SetClockForTesting({});
+    }
+    void TearDown() override
+    {
+        for (CMemoWnd* w : m_windows)
+            delete w;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        g_memoList.RemoveAll();
+        COleDateTime::SetClockForTesting({});
+        g_bBusy = 0;
+    }
+
+    static CMemo Record(int x, int y, int w, int h)
+    {
+        CMemo m;
+        m.m_pos = { x, y };
+        m.m_size = { w, h };
+        m.m_scheduled = g_neverDate;
+        m.m_textColor = RGB(0, 0, 0);
+        m.SetBackColor(RGB(255, 255, 160));
+        return m;
+    }
+
+    CMemoWnd* Make(const CMemo& m)
+    {
+        auto* w = new CMemoWnd(&m);
+        m_windows.push_back(w);
+        return w;
+    }
+
+    CMemoWnd* Make(int x, int y, int w, int h) { return Make(Record(x, y, w, h)); }
+
+    static QRect Screen() { return QGuiApplication::primaryScreen()->virtualGeometry(); }
+
+    // A mouse event at a screen point; local coordinates follow the window's current place.
+    static void Mouse(
+        QWidget* w, QEvent::Type type, QPoint global, Qt::MouseButton button, Qt::MouseButtons buttons)
+    {
+        const QPointF local = QPointF(global - w->geometry().topLeft());
+        QMouseEvent ev(type, local, local, QPointF(global), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(w, &ev);
+    }
+
+    // Press, move in steps, release: a drag by the user.
+    static void Drag(QWidget* w, QPoint from, QPoint to)
+    {
+        Mouse(w, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        Mouse(w, QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton);
+        Mouse(w, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+        Mouse(w, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    }
+
+    std::vector<CMemoWnd*> m_windows;
+};

@@ -1,0 +1,222 @@
+#include <QFontMetrics>
+
+#include "memo/CMemoText.h"
+#include "memo_fixture.h"
+
+namespace {
+
+struct SnapCase {
+    int grid, gridSort, gridSize;
+    bool arranging;
+    int autoSize;
+    QRect before;
+    QRect after;
+};
+
+} // namespace
+
+TEST_F(MemoTest, PlacementSnapsToTheGrid)
+{
+    const SnapCase cases[] = {
+        // nearest line; a remainder of exactly half goes down
+        { 1, 0, 8, false, 0, { 13, 13, 100, 100 }, { 16, 16, 96, 96 } },
+        { 1, 0, 8, false, 0, { 12, 12, 101, 99 }, { 8, 8, 104, 96 } },
+        { 1, 0, 8, false, 0, { 11, 20, 60, 45 }, { 8, 16, 56, 48 } },
+        { 1, 0, 5, false, 0, { 12, 13, 33, 32 }, { 10, 15, 35, 30 } },
+        // while arranging the top goes to the next line below, a full step from a line
+        { 1, 1, 8, true, 0, { 13, 40, 50, 50 }, { 16, 48, 48, 48 } },
+        { 1, 1, 8, true, 0, { 12, 43, 50, 50 }, { 8, 48, 48, 48 } },
+        // arranging without GridSort, and the grid off: nothing snaps
+        { 1, 0, 8, true, 0, { 13, 43, 50, 50 }, { 13, 43, 50, 50 } },
+        { 0, 1, 8, false, 0, { 13, 43, 50, 50 }, { 13, 43, 50, 50 } },
+        // a negative coordinate ends at 0
+        { 1, 0, 8, false, 0, { -13, -3, 40, 40 }, { 0, 0, 40, 40 } },
+    };
+    for (const SnapCase& c : cases) {
+        Grid = c.grid;
+        GridSort = c.gridSort;
+        GridSize = c.gridSize;
+        CMemo rec = Record(c.before.x(), c.before.y(), c.before.width(), c.before.height());
+        rec.m_autoSize = c.autoSize;
+        CMemoWnd* w = Make(rec);
+        w->ApplyPlacement(c.arranging);
+        const QRect stored(w->m_memo.m_pos.x, w->m_memo.m_pos.y, w->m_memo.m_size.cx, w->m_memo.m_size.cy);
+        EXPECT_EQ(stored, c.after) << "from " << c.before.x() << "," << c.before.y();
+        EXPECT_EQ(w->geometry(), c.after);
+    }
+}
+
+TEST_F(MemoTest, AutoSizedNoteKeepsItsMeasuredSizeUnderSnapping)
+{
+    CMemo rec = Record(13, 13, 200, 200);
+    rec.m_text = "abc";
+    rec.m_autoSize = 1;
+    CMemoWnd* w = Make(rec);
+    const QSize measured = w->size();
+    w->ApplyPlacement(false);
+    EXPECT_EQ(w->pos(), QPoint(16, 16));
+    EXPECT_EQ(w->size(), measured);
+}
+
+TEST_F(MemoTest, KeepOnScreenPushesTheNoteBack)
+{
+    const QRect d = Screen();
+    struct Case {
+        QRect before;
+        QPoint after;
+    } cases[] = {
+        { { d.right() - 50, 20, 100, 80 }, { d.right() + 1 - 100, 20 } },
+        { { 30, d.bottom() - 10, 100, 80 }, { 30, d.bottom() + 1 - 80 } },
+        { { -40, 30, 100, 80 }, { 0, 30 } },
+        { { 30, -5, 100, 80 }, { 30, 0 } },
+        { { d.right() - 10, d.bottom() - 10, 100, 80 }, { d.right() + 1 - 100, d.bottom() + 1 - 80 } },
+        { { 50, 60, d.width() + 40, d.height() + 30 }, { 0, 0 } },
+        { { 30, 40, 100, 80 }, { 30, 40 } },
+    };
+    for (const Case& c : cases) {
+        CMemoWnd* w = Make(c.before.x(), c.before.y(), c.before.width(), c.before.height());
+        w->KeepOnScreen();
+        EXPECT_EQ(w->pos(), c.after);
+        EXPECT_EQ((QPoint { w->m_memo.m_pos.x, w->m_memo.m_pos.y }), c.after);
+        EXPECT_EQ(w->size(), c.before.size());
+    }
+}
+
+TEST_F(MemoTest, AutoSizeFitsTheUnwrappedTextExactly)
+{
+    CMemo rec = Record(40, 50, 30, 30);
+    rec.m_text = "short\r\na much longer line\twith a tab\r\nend";
+    rec.m_spacing = { 3, 2 };
+    CMemoWnd* w = Make(rec);
+    w->AutoSize();
+
+    const QFontMetrics fm(w->TextCtrl()->font());
+    const QRect text = fm.boundingRect(
+        QRect(), CMemoText::kMeasureFlags, QStringLiteral("short\na much longer line\twith a tab\nend"));
+    EXPECT_EQ(w->width(), text.width() + 2 * (3 + 4) + 2);
+    EXPECT_EQ(w->height(), text.height() + 2 * (2 + 4) + 2);
+    EXPECT_EQ((QSize { w->m_memo.m_size.cx, w->m_memo.m_size.cy }), w->size());
+    EXPECT_EQ(w->pos(), QPoint(40, 50));
+    // Three lines, not wrapped: the longest line sets the width.
+    EXPECT_GT(text.height(), 2 * fm.height());
+    EXPECT_GT(text.width(), fm.horizontalAdvance(QStringLiteral("a much longer line")));
+    // The text control sits at the spacing inside the 5-pixel band and is as large as the text.
+    EXPECT_EQ(w->TextCtrl()->mapTo(w, QPoint(0, 0)), QPoint(5 + 3, 5 + 2));
+    EXPECT_EQ(w->TextCtrl()->size(), text.size());
+}
+
+TEST_F(MemoTest, TextRectFollowsTheSpacing)
+{
+    CMemo rec = Record(10, 10, 110, 90);
+    rec.m_spacing = { 4, -3 };
+    CMemoWnd* w = Make(rec);
+    EXPECT_EQ(w->ClientRect(), QRect(5, 5, 100, 80));
+    EXPECT_EQ(w->GetTextRect(), QRect(4, -3, 92, 86));
+    EXPECT_EQ(w->TextCtrl()->geometry(), QRect(4, -3, 92, 86));
+}
+
+TEST_F(MemoTest, DraggingTheBodyMovesAndSnaps)
+{
+    Grid = 1;
+    GridSize = 8;
+    CMemoWnd* w = Make(40, 40, 80, 64);
+    Drag(w, { 80, 70 }, { 101, 83 }); // by (21, 13)
+    EXPECT_EQ(w->geometry(), QRect(64, 56, 80, 64));
+    EXPECT_EQ(w->m_memo.m_pos, (CPoint { 64, 56 }));
+    EXPECT_EQ(g_bModified, 1);
+}
+
+TEST_F(MemoTest, AClickWithoutMovementIsNoGesture)
+{
+    CMemoWnd* w = Make(41, 43, 80, 64);
+    Drag(w, { 80, 70 }, { 81, 70 });
+    EXPECT_EQ(w->geometry(), QRect(41, 43, 80, 64));
+    EXPECT_EQ(g_bModified, 0);
+}
+
+TEST_F(MemoTest, LockedNoteDoesNotMoveButResizesFromTheBand)
+{
+    Grid = 0;
+    CMemo rec = Record(40, 40, 80, 64);
+    rec.m_locked = 1;
+    CMemoWnd* w = Make(rec);
+    Drag(w, { 80, 70 }, { 120, 100 });
+    EXPECT_EQ(w->geometry(), QRect(40, 40, 80, 64));
+
+    // Left edge, middle height: the left edge moves, the right edge stays.
+    Drag(w, { 42, 72 }, { 30, 72 });
+    EXPECT_EQ(w->geometry(), QRect(28, 40, 92, 64));
+    EXPECT_EQ(w->m_memo.m_size, (CSize { 92, 64 }));
+    // Bottom-right corner.
+    Drag(w, { 28 + 91, 40 + 63 }, { 28 + 101, 40 + 73 });
+    EXPECT_EQ(w->geometry(), QRect(28, 40, 102, 74));
+    // Top edge.
+    Drag(w, { 70, 41 }, { 70, 51 });
+    EXPECT_EQ(w->geometry(), QRect(28, 50, 102, 64));
+}
+
+TEST_F(MemoTest, ResizingStopsAtFifteenPixels)
+{
+    Grid = 0;
+    CMemoWnd* w = Make(100, 100, 80, 64);
+    Drag(w, { 100 + 79, 100 + 63 }, { 0, 0 }); // bottom-right corner far up and left
+    EXPECT_EQ(w->geometry(), QRect(100, 100, 15, 15));
+    Drag(w, { 100, 100 }, { 300, 300 }); // top-left corner far down and right
+    EXPECT_EQ(w->geometry(), QRect(100, 100, 15, 15));
+    EXPECT_EQ(w->minimumSize(), QSize(15, 15));
+}
+
+TEST_F(MemoTest, ManualResizeOfAnAutoSizedNoteIsUndone)
+{
+    Grid = 0;
+    CMemo rec = Record(100, 100, 30, 30);
+    rec.m_text = "abc";
+    rec.m_autoSize = 1;
+    CMemoWnd* w = Make(rec);
+    const QSize fitted = w->size();
+    Drag(w, { 100 + fitted.width() - 1, 110 }, { 100 + fitted.width() + 50, 110 });
+    EXPECT_EQ(w->size(), fitted);
+}
+
+TEST_F(MemoTest, NoteEntersAndLeavesTheList)
+{
+    CMemo secret = Record(10, 10, 50, 50);
+    secret.m_secret = 1;
+    CMemoWnd* hiddenSecret = Make(secret);
+    CMemoWnd* plain = Make(70, 10, 50, 50);
+    CMemo locked = Record(130, 10, 50, 50);
+    locked.m_locked = 1;
+    Make(locked);
+    CMemoWnd* hidden = Make(190, 10, 50, 50);
+    hidden->OnCommand(32790);
+
+    ASSERT_EQ(g_memoList.GetCount(), 4u);
+    EXPECT_EQ(*g_memoList.begin(), &hiddenSecret->m_memo);
+    EXPECT_EQ(hiddenSecret->m_memo.m_owner, hiddenSecret);
+    EXPECT_FALSE(hiddenSecret->isVisible());
+    EXPECT_TRUE(plain->isVisible());
+    EXPECT_EQ(hiddenSecret->windowTitle(), QStringLiteral("Fusenpad"));
+
+    struct {
+        int hidden, secret, locked, count;
+    } counts[] = {
+        { -1, -1, -1, 4 },
+        { 0, -1, 0, 1 },
+        { 1, -1, -1, 2 },
+        { 1, 1, -1, 1 },
+        { 1, 0, -1, 1 },
+        { 0, -1, 1, 1 },
+    };
+    for (const auto& c : counts)
+        EXPECT_EQ(g_memoList.CountMemos(c.hidden, c.secret, c.locked), c.count)
+            << c.hidden << " " << c.secret << " " << c.locked;
+
+    plain->DestroyMemo(); // leaves the list at once, the object goes later
+    EXPECT_EQ(g_memoList.GetCount(), 3u);
+    EXPECT_EQ(g_memoList.CountMemos(0, -1, 0), 0);
+    QPointer<CMemoWnd> guard(plain);
+    std::erase(m_windows, plain);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guard.isNull());
+    EXPECT_EQ(g_memoList.GetCount(), 3u);
+}
