@@ -48,11 +48,13 @@ int HexDigit(char c)
 }
 
 // Undoes the writer's escaping: quotes, backslash escapes (\n, \t, \xhhhh, octal), ";" ending
-// the value outside quotes. False for a list (a "," outside quotes): not a plain string.
+// the value outside quotes. A list (a "," outside quotes) reads as an empty text, as the
+// program's store reads it; another serialised type ("@Type(...)") is not a text.
 bool Unescape(const std::string& raw, std::string& out)
 {
     out.clear();
     bool quoted = false;
+    bool list = false;
     for (std::size_t i = 0; i < raw.size(); ++i) {
         const char c = raw[i];
         if (c == '"') {
@@ -111,12 +113,14 @@ bool Unescape(const std::string& raw, std::string& out)
         } else if (!quoted && c == ';') {
             break;
         } else if (!quoted && c == ',') {
-            return false;
+            list = true;
         } else {
             out += c;
         }
     }
-    if (out.rfind("@@", 0) == 0) {
+    if (list) {
+        out.clear();
+    } else if (out.rfind("@@", 0) == 0) {
         out.erase(0, 1);
     } else if (out.rfind("@String(", 0) == 0 && out.back() == ')') {
         out = out.substr(8, out.size() - 9);
