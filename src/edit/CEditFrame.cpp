@@ -118,7 +118,14 @@ CEditFrame::CEditFrame(const CMemo* memo, QWidget* parent)
     OnInitMenuPopup(nullptr);
 }
 
-CEditFrame::~CEditFrame() = default;
+CEditFrame::~CEditFrame()
+{
+    // The children go after this part of the object: their last signals must not reach it.
+    qApp->removeEventFilter(this);
+    for (QObject* child : std::initializer_list<QObject*> {
+             m_wndView, m_wndToolBar, m_wndEditBar, m_alarmDock, m_inputDock, m_wndAlarmBar, m_wndInputBar })
+        child->disconnect(this);
+}
 
 void CEditFrame::ApplyStoredPlacement()
 {

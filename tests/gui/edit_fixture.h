@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QApplication>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "app/CMemoApp.h"
+#include "edit/CEditFrame.h"
+#include "edit/CEditViewEX.h"
+#include "edit/CStyleToolBar.h"
+#include "memo/CMemoWnd.h"
+#include "model/CMemoList.h"
+#include "model/CStyleList.h"
+#include "model/MemoFile.h"
+#include "model/Settings.h"
+#include "platform/Codec.h"
+
+// Edit windows and notes made by a test, a private data folder, a settings store in memory
+// and a fixed clock.
+class EditTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetSettings();
+        SetSettingsStoreInstance(&m_store);
+        ASSERT_TRUE(m_dir.isValid());
+        g_startDir = m_dir.path().toStdString();
+        g_bBusy = 1;
+        g_bModified = 0;
+        g_styleList.RemoveAll();
+        COleDateTime::SetClockForTesting([] { return COleDateTime(1997, 6, 1, 9, 5, 3); });
+    }
+
+    void TearDown() override
+    {
+        for (const QPointer<CEditFrame>& f : m_frames)
+            delete f.data();
+        m_frames.clear();
+        std::vector<CMemoWnd*> notes;
+        for (CMemo* m : g_memoList)
+            if (m->m_owner)
+                notes.push_back(m->m_owner);
+        for (CMemoWnd* w : notes)
+            delete w;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        g_memoList.RemoveAll();
+        g_styleList.RemoveAll();
+        SetSettingsStoreInstance(nullptr);
+        COleDateTime::SetClockForTesting({});
+        g_bBusy = 0;
+    }
+
+    static CMemo Record(int x = 80, int y = 80)
+    {
+        CMemo m;
+        m.m_pos = { x, y };
+        m.m_size = { 120, 60 };
+        m.m_scheduled = g_neverDate;
+        m.m_textColor = RGB(0, 0, 0);
+        m.SetBackColor(RGB(255, 255, 160));
+        return m;
+    }
+
+    CEditFrame* Open(const CMemo& memo)
+    {
+        auto* f = new CEditFrame(&memo);
+        m_frames.emplace_back(f);
+        return f;
+    }
+
+    static void Type(CEditFrame* f, const QString& text) { f->m_wndView->insertPlainText(text); }
+
+    // Lets a closed window go away.
+    static void Settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    std::vector<CMemo> FileRecords() const
+    {
+        std::vector<CMemo> records;
+        LoadMemos(DataFilePath(kMemoFileName), records);
+        return records;
+    }
+
+    CMemoWnd* MakeNote(const CMemo& m) { return new CMemoWnd(&m); }
+
+    CMemorySettingsStore m_store;
+    QTemporaryDir m_dir;
+    std::vector<QPointer<CEditFrame>> m_frames;
+};
