@@ -327,6 +327,9 @@ void CMainFrame::DestroyWindow()
     if (g_bModified)
         SaveMemoFile();
     QFile::remove(QFile::decodeName(DataFilePath(kLinkFileName).c_str()));
+    // An edit window still open (a signal or the session's end) goes without saving.
+    for (CEditFrame* edit : findChildren<CEditFrame*>(Qt::FindDirectChildrenOnly))
+        edit->close();
     std::vector<CMemoWnd*> windows;
     for (CMemo* m : g_memoList)
         if (m->m_owner)

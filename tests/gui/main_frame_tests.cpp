@@ -47,7 +47,8 @@ protected:
     {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (qobject_cast<CEditFrame*>(w))
-                delete w;
+                w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         DeleteNotes();
         m_frame.reset();
         g_bBusy = 0;
@@ -324,11 +325,13 @@ TEST_F(MainFrameTest, DestroyWindowSavesTrueColoursRemovesLinkFileAndClosesNotes
     EXPECT_EQ(saved[0].GetBackColor(), 0x00445566u);
 }
 
-TEST_F(MainFrameTest, DestroyWindowWithoutChangesWritesNothing)
+TEST_F(MainFrameTest, DestroyWindowWithoutChangesWritesNothingAndClosesAnOpenEditWindow)
 {
     AddNote({ true, false, false, 0 });
+    m_frame->EditMemo(nullptr);
     m_frame->DestroyWindow();
     EXPECT_TRUE(g_memoList.IsEmpty());
+    EXPECT_EQ(g_bBusy, 0);
     EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("Fusenpad.dat"))));
 }
 

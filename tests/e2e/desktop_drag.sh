@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Dragging a note moves it and snaps it to the grid; SIGTERM saves the new place; a locked note stays.
+source "$(dirname "$0")/lib.sh"
+FUSENPAD97="${1:-$FUSENPAD97}"
+start_session
+write_memos "x=100,y=120,w=160,h=88,text=drag me" "x=500,y=300,w=120,h=80,locked=1,text=locked"
+start_app
+wait_for 10 window_at "100 120 160 88" || fail "note not at its place"
+wait_for 5 window_at "500 300 120 80" || fail "locked note not at its place"
+
+drag() { # from x y by dx dy, in small steps like a hand
+    xdotool mousemove "$1" "$2" mousedown 1
+    local i
+    for i in 1 2 3 4; do
+        xdotool mousemove "$(($1 + $3 * i / 4))" "$(($2 + $4 * i / 4))"
+    done
+    xdotool mouseup 1
+}
+# (100, 120) + (37, 21) = (137, 141): the grid of 8 snaps it to (136, 144)
+drag 160 160 37 21
+wait_for 5 window_at "136 144 160 88" || fail "dragged note at $(for w in $(note_windows); do geometry "$w"; done)"
+drag 540 340 50 50
+wait_for 1 window_at "550 350 120 80" && fail "locked note moved"
+window_at "500 300 120 80" >/dev/null || fail "locked note left its place"
+
+stop_app
+expect_eq "$APP_STATUS" 0 "exit status"
+expect_eq "$(dump_memos | cut -d' ' -f1-5)" "$(printf '136 144 160 88 0\n500 300 120 80 1')" "saved places"

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# A second start ends at once, silently, with status 0; the first instance and its notes go on.
+source "$(dirname "$0")/lib.sh"
+FUSENPAD97="${1:-$FUSENPAD97}"
+start_session
+write_memos "x=100,y=120,w=160,h=88,text=first"
+start_app
+wait_for 10 window_at "100 120 160 88" || fail "note not at its place"
+
+status=0
+out=$(cd "$DATA" && timeout 10 "$FUSENPAD97" 2>&1) || status=$?
+expect_eq "$status" 0 "second start's exit status"
+expect_eq "$out" "" "second start's output"
+kill -0 "$APP_PID" || fail "first instance ended"
+expect_eq "$(note_windows | wc -l)" 1 "notes on the desktop"
+window_at "100 120 160 88" >/dev/null || fail "first instance's note moved"
+
+stop_app
+expect_eq "$APP_STATUS" 0 "exit status"
+# after the first instance ended the program starts again
+start_app
+wait_for 10 window_at "100 120 160 88" || fail "restart shows no note"
+stop_app

@@ -1,0 +1,155 @@
+# Helpers for end-to-end tests: source this from a script that runs under `xvfb-run -a`.
+#
+#   start_session          private HOME, config and runtime dirs, no session bus; openbox and trayer
+#   write_memos NOTE...    writes $DATA/Fusenpad.dat (see desktop_memofile.py)
+#   write_setting S K V    one value into the program's settings file
+#   start_app              starts $FUSENPAD97 in $DATA, APP_PID = its pid
+#   wait_for SECONDS CMD   polls CMD until it succeeds
+#   note_windows           ids of the mapped note windows
+#   geometry ID            "x y w h" of a window on the screen
+#   pixel X Y              "r g b" of a screen pixel
+#   stop_app               SIGTERM and wait; APP_STATUS = exit status
+#   stop_session           ends everything this session started
+set -euo pipefail
+
+E2E_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+PY=/usr/bin/python3
+FUSENPAD97="${FUSENPAD97:-$E2E_DIR/../../build/fusenpad97}"
+SESSION_PIDS=()
+APP_PID=
+APP_STATUS=
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+wait_for() {
+    local timeout=$1
+    shift
+    local end=$((SECONDS + timeout))
+    until "$@" >/dev/null 2>&1; do
+        [ "$SECONDS" -lt "$end" ] || return 1
+        sleep 0.1
+    done
+}
+
+start_session() {
+    [ -n "${DISPLAY:-}" ] || fail "no DISPLAY: run under xvfb-run -a"
+    ROOT="$(mktemp -d)"
+    export HOME="$ROOT/home" XDG_CONFIG_HOME="$ROOT/config" XDG_RUNTIME_DIR="$ROOT/runtime"
+    export XDG_DATA_HOME="$ROOT/home/.local/share" XDG_CACHE_HOME="$ROOT/home/.cache"
+    export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
+    unset QT_QPA_PLATFORM SESSION_MANAGER
+    mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$ROOT/data"
+    chmod 0700 "$XDG_RUNTIME_DIR"
+    DATA="$ROOT/data"
+    trap stop_session EXIT
+    openbox --sm-disable >"$ROOT/openbox.log" 2>&1 &
+    SESSION_PIDS+=($!)
+    wait_for 10 xprop -root _NET_SUPPORTING_WM_CHECK || fail "openbox did not start"
+    trayer --edge top --align right --widthtype pixel --width 96 --heighttype pixel --height 32 \
+        --SetDockType true --SetPartialStrut false --transparent false >"$ROOT/trayer.log" 2>&1 &
+    SESSION_PIDS+=($!)
+    wait_for 10 tray_window || fail "trayer did not start"
+}
+
+stop_session() {
+    local rc=$?
+    if [ -n "$APP_PID" ] && kill -0 "$APP_PID" 2>/dev/null; then
+        kill -TERM "$APP_PID" 2>/dev/null || true
+        wait "$APP_PID" 2>/dev/null || true
+    fi
+    for pid in "${SESSION_PIDS[@]}"; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    SESSION_PIDS=()
+    [ -n "${ROOT:-}" ] && rm -rf "$ROOT"
+    return $rc
+}
+
+write_memos() {
+    "$PY" "$E2E_DIR/desktop_memofile.py" write "$DATA/Fusenpad.dat" "$@"
+}
+
+dump_memos() {
+    "$PY" "$E2E_DIR/desktop_memofile.py" dump "$DATA/Fusenpad.dat"
+}
+
+write_setting() {
+    local file="$XDG_CONFIG_HOME/Orven/Fusenpad97.ini"
+    mkdir -p "$(dirname "$file")"
+    printf '[%s]\n%s=%s\n' "$1" "$2" "$3" >>"$file"
+}
+
+start_app() {
+    (cd "$DATA" && exec "$FUSENPAD97") >"$ROOT/app.log" 2>&1 &
+    APP_PID=$!
+    wait_for 10 tray_icon_window || fail "no tray icon appeared; log: $(cat "$ROOT/app.log")"
+}
+
+stop_app() {
+    kill -TERM "$APP_PID"
+    APP_STATUS=0
+    wait "$APP_PID" || APP_STATUS=$?
+    APP_PID=
+}
+
+# The trayer panel and the icon embedded in it.
+tray_window() {
+    xdotool search --onlyvisible --name '^panel$' | head -n 1 | grep .
+}
+tray_icon_window() {
+    local panel child w
+    panel=$(tray_window) || return 1
+    for child in $(children "$panel"); do
+        for w in $(children "$child"); do
+            if [ "$(xwininfo -id "$w" | awk '/Map State/{print $3}')" = IsViewable ] \
+                && [ "$(geometry "$w" | awk '{print ($3 > 1 && $4 > 1)}')" = 1 ]; then
+                echo "$w"
+                return 0
+            fi
+        done
+    done
+    return 1
+}
+children() {
+    xwininfo -children -id "$1" | awk '/^ +0x[0-9a-f]+ /{print $1}'
+}
+
+note_windows() {
+    local w
+    for w in $(xdotool search --onlyvisible --name '^Fusenpad$' 2>/dev/null); do
+        # The main frame is a single pixel; notes are at least 15 x 15.
+        if [ "$(geometry "$w" | awk '{print ($3 >= 15 && $4 >= 15)}')" = 1 ]; then
+            echo "$w"
+        fi
+    done
+}
+
+geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4}/Absolute upper-left Y/{y=$4}/Width:/{w=$2}/Height:/{h=$2}END{print x, y, w, h}'
+}
+
+window_at() {
+    # the note whose rectangle is exactly "x y w h"
+    local w
+    for w in $(note_windows); do
+        [ "$(geometry "$w")" = "$1" ] && echo "$w" && return 0
+    done
+    return 1
+}
+
+screenshot() {
+    import -window root "$ROOT/shot.png"
+}
+
+pixel() {
+    "$PY" -c 'import sys; from PIL import Image; im = Image.open(sys.argv[1]).convert("RGB"); print(*im.getpixel((int(sys.argv[2]), int(sys.argv[3]))))' \
+        "$ROOT/shot.png" "$1" "$2"
+}
+
+expect_eq() {
+    [ "$1" = "$2" ] || fail "${3:-value}: expected '$2', got '$1'"
+}
