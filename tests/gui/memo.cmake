@@ -1,3 +1,5 @@
 fusenpad_gui_test(memo_tests
   memo_geometry.cpp
+  memo_menu.cpp
+  memo_painting.cpp
 )

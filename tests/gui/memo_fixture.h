@@ -13,7 +13,7 @@
 #include "model/Settings.h"
 
 // Notes made by a test; all of them are destroyed afterwards.
-class MemoTest : public ::testing::Test {
+class MemoWndTest : public ::testing::Test {
 protected:
     void SetUp() override
     {

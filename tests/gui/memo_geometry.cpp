@@ -15,7 +15,7 @@ struct SnapCase {
 
 } // namespace
 
-TEST_F(MemoTest, PlacementSnapsToTheGrid)
+TEST_F(MemoWndTest, PlacementSnapsToTheGrid)
 {
     const SnapCase cases[] = {
         // nearest line; a remainder of exactly half goes down
@@ -46,7 +46,7 @@ TEST_F(MemoTest, PlacementSnapsToTheGrid)
     }
 }
 
-TEST_F(MemoTest, AutoSizedNoteKeepsItsMeasuredSizeUnderSnapping)
+TEST_F(MemoWndTest, AutoSizedNoteKeepsItsMeasuredSizeUnderSnapping)
 {
     CMemo rec = Record(13, 13, 200, 200);
     rec.m_text = "abc";
@@ -58,7 +58,7 @@ TEST_F(MemoTest, AutoSizedNoteKeepsItsMeasuredSizeUnderSnapping)
     EXPECT_EQ(w->size(), measured);
 }
 
-TEST_F(MemoTest, KeepOnScreenPushesTheNoteBack)
+TEST_F(MemoWndTest, KeepOnScreenPushesTheNoteBack)
 {
     const QRect d = Screen();
     struct Case {
@@ -82,7 +82,7 @@ TEST_F(MemoTest, KeepOnScreenPushesTheNoteBack)
     }
 }
 
-TEST_F(MemoTest, AutoSizeFitsTheUnwrappedTextExactly)
+TEST_F(MemoWndTest, AutoSizeFitsTheUnwrappedTextExactly)
 {
     CMemo rec = Record(40, 50, 30, 30);
     rec.m_text = "short\r\na much longer line\twith a tab\r\nend";
@@ -105,7 +105,7 @@ TEST_F(MemoTest, AutoSizeFitsTheUnwrappedTextExactly)
     EXPECT_EQ(w->TextCtrl()->size(), text.size());
 }
 
-TEST_F(MemoTest, TextRectFollowsTheSpacing)
+TEST_F(MemoWndTest, TextRectFollowsTheSpacing)
 {
     CMemo rec = Record(10, 10, 110, 90);
     rec.m_spacing = { 4, -3 };
@@ -115,7 +115,7 @@ TEST_F(MemoTest, TextRectFollowsTheSpacing)
     EXPECT_EQ(w->TextCtrl()->geometry(), QRect(4, -3, 92, 86));
 }
 
-TEST_F(MemoTest, DraggingTheBodyMovesAndSnaps)
+TEST_F(MemoWndTest, DraggingTheBodyMovesAndSnaps)
 {
     Grid = 1;
     GridSize = 8;
@@ -126,7 +126,7 @@ TEST_F(MemoTest, DraggingTheBodyMovesAndSnaps)
     EXPECT_EQ(g_bModified, 1);
 }
 
-TEST_F(MemoTest, AClickWithoutMovementIsNoGesture)
+TEST_F(MemoWndTest, AClickWithoutMovementIsNoGesture)
 {
     CMemoWnd* w = Make(41, 43, 80, 64);
     Drag(w, { 80, 70 }, { 81, 70 });
@@ -134,7 +134,7 @@ TEST_F(MemoTest, AClickWithoutMovementIsNoGesture)
     EXPECT_EQ(g_bModified, 0);
 }
 
-TEST_F(MemoTest, LockedNoteDoesNotMoveButResizesFromTheBand)
+TEST_F(MemoWndTest, LockedNoteDoesNotMoveButResizesFromTheBand)
 {
     Grid = 0;
     CMemo rec = Record(40, 40, 80, 64);
@@ -155,7 +155,7 @@ TEST_F(MemoTest, LockedNoteDoesNotMoveButResizesFromTheBand)
     EXPECT_EQ(w->geometry(), QRect(28, 50, 102, 64));
 }
 
-TEST_F(MemoTest, ResizingStopsAtFifteenPixels)
+TEST_F(MemoWndTest, ResizingStopsAtFifteenPixels)
 {
     Grid = 0;
     CMemoWnd* w = Make(100, 100, 80, 64);
@@ -166,7 +166,7 @@ TEST_F(MemoTest, ResizingStopsAtFifteenPixels)
     EXPECT_EQ(w->minimumSize(), QSize(15, 15));
 }
 
-TEST_F(MemoTest, ManualResizeOfAnAutoSizedNoteIsUndone)
+TEST_F(MemoWndTest, ManualResizeOfAnAutoSizedNoteIsUndone)
 {
     Grid = 0;
     CMemo rec = Record(100, 100, 30, 30);
@@ -178,7 +178,7 @@ TEST_F(MemoTest, ManualResizeOfAnAutoSizedNoteIsUndone)
     EXPECT_EQ(w->size(), fitted);
 }
 
-TEST_F(MemoTest, NoteEntersAndLeavesTheList)
+TEST_F(MemoWndTest, NoteEntersAndLeavesTheList)
 {
     CMemo secret = Record(10, 10, 50, 50);
     secret.m_secret = 1;
