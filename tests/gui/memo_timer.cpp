@@ -1,0 +1,167 @@
+#include "memo/CMemoText.h"
+#include "memo_fixture.h"
+
+namespace {
+
+COleDateTime s_now;
+
+class MemoTimerTest : public MemoWndTest {
+protected:
+    void SetUp() override
+    {
+        MemoWndTest::SetUp();
+        s_now = COleDateTime(2024, 5, 1, 9, 59, 59);
+        COleDateTime::SetClockForTesting([] { return s_now; });
+    }
+
+    CMemo Alarm(const COleDateTime& when)
+    {
+        CMemo rec = Record(50, 50, 80, 60);
+        rec.m_text = "meeting";
+        rec.m_secret = 1;
+        rec.m_alarm = 1;
+        rec.m_scheduled = when;
+        rec.m_textColor = RGB(10, 20, 30);
+        rec.SetBackColor(RGB(200, 150, 100));
+        return rec;
+    }
+};
+
+} // namespace
+
+TEST_F(MemoTimerTest, RefreshTimerRunsExactlyWhileTheNoteNeedsIt)
+{
+    CMemo rec = Record(10, 10, 50, 50);
+    rec.m_text = "plain";
+    EXPECT_FALSE(Make(rec)->IsTimerRunning(1));
+
+    rec.m_text = "{%d}";
+    EXPECT_TRUE(Make(rec)->IsTimerRunning(1));
+
+    rec.m_text = "plain";
+    rec.m_scheduled = COleDateTime(2024, 5, 1, 10, 0, 0);
+    CMemoWnd* scheduled = Make(rec);
+    EXPECT_TRUE(scheduled->IsTimerRunning(1));
+    EXPECT_FALSE(scheduled->IsTimerRunning(2));
+
+    // A schedule in the past does not start the timer by itself.
+    scheduled->m_memo.m_scheduled = COleDateTime(2024, 5, 1, 9, 0, 0);
+    scheduled->UpdateTimer();
+    EXPECT_FALSE(scheduled->IsTimerRunning(1));
+}
+
+TEST_F(MemoTimerTest, ScheduleFiresAtItsTimeAndNotBefore)
+{
+    CMemoWnd* w = Make(Alarm(COleDateTime(2024, 5, 1, 10, 0, 0)));
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(g_memoList.CountMemos(1, 1, -1), 1);
+
+    w->OnTimer(1);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(w->m_memo.m_secret, 1);
+    EXPECT_EQ(w->m_blinking, 0);
+    EXPECT_EQ(g_bModified, 0);
+
+    s_now = COleDateTime(2024, 5, 1, 10, 0, 0);
+    w->OnTimer(1);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->m_memo.m_secret, 0);
+    EXPECT_EQ(w->m_memo.m_alarm, 0);
+    EXPECT_EQ(w->m_memo.m_scheduled, g_neverDate);
+    EXPECT_EQ(w->m_blinking, 1);
+    EXPECT_TRUE(w->IsTimerRunning(2));
+    EXPECT_EQ(g_bModified, 1);
+}
+
+TEST_F(MemoTimerTest, ScheduleWithoutFlagsStillBlinks)
+{
+    CMemo rec = Alarm(COleDateTime(2024, 5, 1, 9, 59, 59));
+    rec.m_secret = 0;
+    rec.m_alarm = 0;
+    CMemoWnd* w = Make(rec);
+    w->OnTimer(1);
+    EXPECT_EQ(w->m_blinking, 1);
+    EXPECT_EQ(w->m_memo.m_scheduled, g_neverDate);
+    EXPECT_EQ(g_bModified, 1);
+}
+
+TEST_F(MemoTimerTest, BlinkInvertsAndStoppingRestoresTheColours)
+{
+    CMemoWnd* w = Make(Alarm(s_now));
+    w->OnTimer(1);
+    ASSERT_EQ(w->m_blinking, 1);
+
+    w->OnTimer(2);
+    EXPECT_EQ(w->m_memo.m_textColor, RGB(245, 235, 225));
+    EXPECT_EQ(w->m_memo.GetBackColor(), RGB(55, 105, 155));
+    EXPECT_EQ(w->grab().toImage().pixelColor(40, 30), QColor(55, 105, 155));
+    // A second start while inverted keeps the colours saved at the first.
+    w->Blink(true);
+    w->OnTimer(2);
+    w->OnTimer(2);
+    EXPECT_EQ(w->m_memo.GetBackColor(), RGB(55, 105, 155));
+
+    w->Blink(false);
+    EXPECT_EQ(w->m_blinking, 0);
+    EXPECT_FALSE(w->IsTimerRunning(2));
+    EXPECT_EQ(w->m_memo.m_textColor, RGB(10, 20, 30));
+    EXPECT_EQ(w->m_memo.GetBackColor(), RGB(200, 150, 100));
+    EXPECT_EQ(w->grab().toImage().pixelColor(40, 30), QColor(200, 150, 100));
+    w->Blink(false); // not blinking: nothing changes
+    EXPECT_EQ(w->m_memo.GetBackColor(), RGB(200, 150, 100));
+}
+
+TEST_F(MemoTimerTest, PointerMovingOverTheNoteStopsTheBlink)
+{
+    CMemoWnd* w = Make(Alarm(s_now));
+    w->OnTimer(1);
+    w->OnTimer(2);
+    const QPoint inside = w->geometry().center();
+    // Dragging something across does not count; a plain movement does.
+    Mouse(w, QEvent::MouseMove, inside + QPoint(3, 7), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(w->m_blinking, 1);
+    Mouse(w, QEvent::MouseMove, inside + QPoint(5, 9), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(w->m_blinking, 0);
+    EXPECT_EQ(w->m_memo.GetBackColor(), RGB(200, 150, 100));
+    EXPECT_EQ(w->m_memo.m_textColor, RGB(10, 20, 30));
+}
+
+TEST_F(MemoTimerTest, EditedRecordKeepsItsColoursWhenTakenOverDuringABlink)
+{
+    CMemoWnd* w = Make(Alarm(s_now));
+    w->OnTimer(1);
+    w->OnTimer(2);
+    CMemo edited = Record(50, 50, 80, 60);
+    edited.m_text = "changed";
+    edited.SetBackColor(RGB(1, 2, 3));
+    w->ApplyMemo(&edited);
+    EXPECT_EQ(w->m_blinking, 0);
+    EXPECT_EQ(w->m_memo.GetBackColor(), RGB(1, 2, 3));
+    EXPECT_EQ(w->m_memo.m_owner, w);
+    EXPECT_EQ(w->TextCtrl()->Text(), "changed");
+    EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(MemoTimerTest, TextRefreshesWhenTheDisplayTextChanges)
+{
+    CMemo rec = Record(10, 10, 120, 60);
+    rec.m_text = "{%#d}";
+    rec.m_autoSize = 1;
+    CMemoWnd* w = Make(rec);
+    EXPECT_EQ(w->TextCtrl()->Text(), "1");
+    const QSize oneDigit = w->size();
+
+    w->OnTimer(1);
+    EXPECT_EQ(w->TextCtrl()->Text(), "1");
+    s_now = COleDateTime(2024, 5, 10, 0, 0, 0); // two digits: the auto-sized note grows
+    w->OnTimer(1);
+    EXPECT_EQ(w->TextCtrl()->Text(), "10");
+    EXPECT_GT(w->width(), oneDigit.width());
+
+    rec.m_autoSize = 0;
+    CMemoWnd* fixed = Make(rec);
+    s_now = COleDateTime(2024, 5, 11, 0, 0, 0);
+    fixed->OnTimer(1);
+    EXPECT_EQ(fixed->TextCtrl()->Text(), "11");
+    EXPECT_EQ(fixed->size(), QSize(120, 60));
+}
