@@ -23,5 +23,14 @@ KeyboardLocks QueryKeyboardLocks()
     locks.num = leds & (1u << 1);
     locks.scroll = leds & (1u << 2);
     locks.kana = leds & (1u << 4);
+    // Servers without keyboard LEDs still keep the locked Caps Lock modifier.
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    if (screen) {
+        if (xcb_query_pointer_reply_t* p
+            = xcb_query_pointer_reply(c, xcb_query_pointer(c, screen->root), nullptr)) {
+            locks.caps = locks.caps || (p->mask & XCB_MOD_MASK_LOCK);
+            std::free(p);
+        }
+    }
     return locks;
 }
