@@ -1,5 +1,5 @@
 # The real program on a virtual desktop with a window manager and a tray.
-foreach(name placement drag instance tray)
+foreach(name placement drag instance tray taskbar)
   add_test(NAME e2e_desktop_${name}
     COMMAND xvfb-run -a -s "-screen 0 1024x768x24" bash ${CMAKE_CURRENT_SOURCE_DIR}/desktop_${name}.sh
       $<TARGET_FILE:fusenpad97>)

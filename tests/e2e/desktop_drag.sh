@@ -8,14 +8,6 @@ start_app
 wait_for 10 window_at "100 120 160 88" || fail "note not at its place"
 wait_for 5 window_at "500 300 120 80" || fail "locked note not at its place"
 
-drag() { # from x y by dx dy, in small steps like a hand
-    xdotool mousemove "$1" "$2" mousedown 1
-    local i
-    for i in 1 2 3 4; do
-        xdotool mousemove "$(($1 + $3 * i / 4))" "$(($2 + $4 * i / 4))"
-    done
-    xdotool mouseup 1
-}
 # (100, 120) + (37, 21) = (137, 141): the grid of 8 snaps it to (136, 144)
 drag 160 160 37 21
 wait_for 5 window_at "136 144 160 88" || fail "dragged note at $(for w in $(note_windows); do geometry "$w"; done)"

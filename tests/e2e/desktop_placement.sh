@@ -11,6 +11,8 @@ start_app
 wait_for 10 window_at "100 120 160 88" || fail "first note not at its place: $(for w in $(note_windows); do geometry "$w"; done)"
 wait_for 5 window_at "600 200 104 64" || fail "third note not at its place"
 expect_eq "$(note_windows | wc -l)" 2 "visible notes (the secret one stays hidden)"
+no_taskbar_entry() { [ -z "$(taskbar_entries)" ]; }
+wait_for 5 no_taskbar_entry || fail "taskbar entries with TaskBar off: $(taskbar_entries)"
 
 screenshot
 expect_eq "$(pixel 130 120)" "255 200 150" "style 5 top ring"

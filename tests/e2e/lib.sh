@@ -6,9 +6,11 @@
 #   start_app              starts $FUSENPAD97 in $DATA, APP_PID = its pid
 #   wait_for SECONDS CMD   polls CMD until it succeeds
 #   note_windows           ids of the mapped note windows
+#   taskbar_entries        windows named "Fusenpad" the window manager would list in a taskbar
 #   geometry ID            "x y w h" of a window on the screen
 #   pixel X Y              "r g b" of a screen pixel
-#   stop_app               SIGTERM and wait; APP_STATUS = exit status
+#   drag X Y DX DY         drags with the left button in small steps
+#   stop_app [SIGNAL]      SIGTERM (or the given signal) and wait; APP_STATUS = exit status
 #   stop_session           ends everything this session started
 set -euo pipefail
 
@@ -90,10 +92,19 @@ start_app() {
 }
 
 stop_app() {
-    kill -TERM "$APP_PID"
+    kill -"${1:-TERM}" "$APP_PID"
     APP_STATUS=0
     wait "$APP_PID" || APP_STATUS=$?
     APP_PID=
+}
+
+drag() {
+    xdotool mousemove "$1" "$2" mousedown 1
+    local i
+    for i in 1 2 3 4; do
+        xdotool mousemove "$(($1 + $3 * i / 4))" "$(($2 + $4 * i / 4))"
+    done
+    xdotool mouseup 1
 }
 
 # The trayer panel and the icon embedded in it.
@@ -125,6 +136,14 @@ note_windows() {
         if [ "$(geometry "$w" | awk '{print ($3 >= 15 && $4 >= 15)}')" = 1 ]; then
             echo "$w"
         fi
+    done
+}
+
+taskbar_entries() {
+    local w
+    for w in $(xprop -root _NET_CLIENT_LIST | sed 's/^[^#]*#//; s/,/ /g'); do
+        [ "$(xdotool getwindowname "$w" 2>/dev/null)" = Fusenpad ] || continue
+        xprop -id "$w" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || echo "$w"
     done
 }
 

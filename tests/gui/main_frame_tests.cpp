@@ -343,4 +343,19 @@ TEST_F(MainFrameTest, ExitCommandClosesNotesFromTheEventLoop)
     EXPECT_TRUE(QTest::qWaitFor([] { return g_memoList.IsEmpty(); }, 2000));
 }
 
+TEST_F(MainFrameTest, TaskbarEntryIsAMinimisedWindowThatStaysMinimised)
+{
+    m_frame->ShowTaskbarEntry(true);
+    EXPECT_TRUE(m_frame->isVisible());
+    EXPECT_TRUE(m_frame->isMinimized());
+    EXPECT_EQ(m_frame->windowTitle(), QStringLiteral("Fusenpad"));
+    m_frame->showNormal();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_frame->isMinimized(); }, 2000));
+    m_frame->ShowTaskbarEntry(false);
+    EXPECT_FALSE(m_frame->isVisible());
+    m_frame->showNormal(); // without the entry nothing turns it back
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(m_frame->isMinimized());
+}
+
 } // namespace
