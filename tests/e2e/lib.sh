@@ -1,4 +1,5 @@
-# Helpers for end-to-end tests: source this from a script that runs under `xvfb-run -a`.
+# Helpers for end-to-end tests: source this from a script that runs under `xvfb-run -a -n N`
+# (give each test its own N: parallel `xvfb-run -a` calls race for the same display).
 #
 #   start_session          private HOME, config and runtime dirs, no session bus; openbox and trayer
 #   write_memos NOTE...    writes $DATA/Fusenpad.dat (see desktop_memofile.py)
@@ -49,11 +50,11 @@ start_session() {
     trap stop_session EXIT
     openbox --sm-disable >"$ROOT/openbox.log" 2>&1 &
     SESSION_PIDS+=($!)
-    wait_for 10 xprop -root _NET_SUPPORTING_WM_CHECK || fail "openbox did not start"
+    wait_for 10 xprop -root _NET_SUPPORTING_WM_CHECK || fail "openbox did not start: $(cat "$ROOT/openbox.log")"
     trayer --edge top --align right --widthtype pixel --width 96 --heighttype pixel --height 32 \
         --SetDockType true --SetPartialStrut false --transparent false >"$ROOT/trayer.log" 2>&1 &
     SESSION_PIDS+=($!)
-    wait_for 10 tray_window || fail "trayer did not start"
+    wait_for 10 tray_window || fail "trayer did not start: $(cat "$ROOT/trayer.log")"
 }
 
 stop_session() {
@@ -86,6 +87,7 @@ write_setting() {
 }
 
 start_app() {
+    FUSENPAD97="$(realpath "$FUSENPAD97")"
     (cd "$DATA" && exec "$FUSENPAD97") >"$ROOT/app.log" 2>&1 &
     APP_PID=$!
     wait_for 10 tray_icon_window || fail "no tray icon appeared; log: $(cat "$ROOT/app.log")"
