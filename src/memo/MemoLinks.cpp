@@ -1,7 +1,7 @@
 #include "MemoLinks.h"
 
-#include <QDir>
 #include <QFile>
+#include <QUrl>
 
 #include "CMemoWnd.h"
 #include "MemoCommands.h"
@@ -51,7 +51,7 @@ void OpenUrl(CMemoWnd* wnd)
         MessageBox::Show(QStringLiteral("URLﾌｧｲﾙ書き込みｴﾗｰ"), MessageBox::Stop);
         return;
     }
-    // The address itself goes to the browser; it always starts with a scheme, so it can
-    // never be taken for a file or an option.
-    ShellOpen(FromCp932(url));
+    // The address itself goes to the browser, percent-encoded so that Japanese text after it
+    // stays part of the address; it starts with its scheme and is never taken for a file.
+    ShellOpen(QString::fromLatin1(QUrl(FromCp932(url), QUrl::TolerantMode).toEncoded()));
 }

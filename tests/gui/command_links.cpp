@@ -1,0 +1,216 @@
+#include <QClipboard>
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+
+#include "app/CMemoApp.h"
+#include "command_fixture.h"
+#include "memo/DeletionLog.h"
+#include "memo/MemoCommands.h"
+#include "memo/MemoLinks.h"
+#include "model/Settings.h"
+#include "platform/Clipboard.h"
+#include "platform/Codec.h"
+#include "platform/MessageBox.h"
+#include "resource.h"
+
+namespace {
+
+std::string Sj(const char* utf8)
+{
+    return ToCp932(QString::fromUtf8(utf8));
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+const std::string kSlashes(59, '/');
+
+} // namespace
+
+TEST(FindUrlTest, FindsTheFirstAddressAsWritten)
+{
+    struct Case {
+        const char* text; // UTF-8, converted to CP932
+        bool found;
+        const char* url;
+    };
+    const Case cases[] = {
+        { "see http://a.example/x then", true, "http://a.example/x" },
+        { "ftp://f.example/ before http://h.example/", true, "http://h.example/" },
+        { "only ftp://f.example/pub", true, "ftp://f.example/pub" },
+        { "http://a.example/\r\nnext line", true, "http://a.example/" },
+        { "http://a.example/\tx", true, "http://a.example/" },
+        { "http://a.example/\nx", true, "http://a.example/" },
+        { "http://a.example/　全角", true, "http://a.example/　全角" },
+        { "http://a.example/日本語 x", true, "http://a.example/日本語" },
+        { "end http://a.example", true, "http://a.example" },
+        { "HTTP://upper.example/", false, "" },
+        { "http:/missing.example/", false, "" },
+        { "", false, "" },
+        { "http://", true, "http://" },
+    };
+    for (const Case& c : cases) {
+        std::string url = "unchanged";
+        EXPECT_EQ(FindUrl(Sj(c.text), &url), c.found) << c.text;
+        EXPECT_EQ(FindUrl(Sj(c.text)), c.found) << c.text;
+        EXPECT_EQ(url, c.found ? Sj(c.url) : "unchanged") << c.text;
+    }
+}
+
+TEST(FindUrlTest, NeverMatchesInsideATwoByteCharacter)
+{
+    // 0x83 0x68 is one katakana character whose second byte is "h".
+    const std::string text = std::string("\x83") + "ttp://x/";
+    EXPECT_FALSE(FindUrl(text));
+    EXPECT_TRUE(FindUrl("a" + text.substr(1) + " http://y/"));
+    std::string url;
+    ASSERT_TRUE(FindUrl(std::string("\x83\x68") + "ttp://x/ http://y/", &url));
+    EXPECT_EQ(url, "http://y/");
+}
+
+TEST_F(CommandTest, ShortcutFileHoldsTheAddressInTwoLines)
+{
+    ASSERT_TRUE(WriteShortcutFile(Sj("http://a.example/日本")));
+    EXPECT_EQ(ReadAll(DataPath("~tmp.url")),
+        QByteArray::fromStdString("[InternetShortcut]\nURL=" + Sj("http://a.example/日本") + "\n"));
+    ASSERT_TRUE(WriteShortcutFile("ftp://b/"));
+    EXPECT_EQ(ReadAll(DataPath("~tmp.url")), QByteArray("[InternetShortcut]\nURL=ftp://b/\n"));
+}
+
+TEST_F(CommandTest, UnwritableShortcutFileIsReported)
+{
+    g_startDir = QFile::encodeName(DataPath("missing/folder")).toStdString();
+    CMemo rec = Record(10, 10, 100, 60);
+    rec.m_text = "http://a.example/";
+    CMemoWnd* w = Make(rec);
+    MessageBox::setNextAnswer(MessageBox::AnswerOk);
+    OpenUrl(w);
+    EXPECT_EQ(MessageBox::lastText(), QStringLiteral("URLﾌｧｲﾙ書き込みｴﾗｰ"));
+}
+
+TEST_F(CommandTest, DeletionLogEntryBytes)
+{
+    const std::string entry = DeletionLogEntry(
+        COleDateTime(2024, 3, 5, 14, 7, 0), COleDateTime(2023, 12, 31, 9, 5, 59), Sj("一行目\r\n2行目"));
+    EXPECT_EQ(entry,
+        kSlashes + "\n" + Sj("// [削除] 24/03/05 Tue 14:07   [更新] 23/12/31 Sun 09:05 //") + "\n" + kSlashes
+            + "\n" + Sj("一行目\r\n2行目") + "\n\n");
+}
+
+TEST_F(CommandTest, DeleteToTheLogAppendsTheShownTextAndRemovesTheNote)
+{
+    CMemo first = Record(10, 10, 100, 60);
+    first.m_text = "one";
+    first.m_updated = COleDateTime(2024, 3, 1, 8, 0, 0);
+    CMemo second = Record(10, 100, 100, 60);
+    second.m_text = "two\r\nlines";
+    second.m_updated = COleDateTime(2024, 3, 2, 23, 59, 0);
+    CMemoWnd* a = Make(first);
+    CMemoWnd* b = Make(second);
+
+    DeleteMemo(a, true);
+    DeleteMemo(b, true);
+    EXPECT_EQ(g_memoList.GetCount(), 0u);
+    EXPECT_EQ(g_bModified, 1);
+    const std::string expected = kSlashes + "\n"
+        + Sj("// [削除] 24/03/05 Tue 14:07   [更新] 24/03/01 Fri 08:00 //") + "\n" + kSlashes + "\none\n\n"
+        + kSlashes + "\n" + Sj("// [削除] 24/03/05 Tue 14:07   [更新] 24/03/02 Sat 23:59 //") + "\n"
+        + kSlashes + "\ntwo\r\nlines\n\n";
+    EXPECT_EQ(ReadAll(DataPath("MemoLog.txt")), QByteArray::fromStdString(expected));
+}
+
+TEST_F(CommandTest, LogFolderEndsInABackslashAndRelativeFoldersLieInTheDataDirectory)
+{
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("logs/日本")));
+    LogPath = Sj("logs\\日本\\");
+    EXPECT_EQ(DeletionLogPath(),
+        QFile::encodeName(DataPath(QStringLiteral("logs/日本/MemoLog.txt"))).toStdString());
+    ASSERT_TRUE(WriteDeletionLog("x", COleDateTime(2024, 1, 1, 0, 0, 0)));
+    EXPECT_TRUE(QFile::exists(DataPath(QStringLiteral("logs/日本/MemoLog.txt"))));
+
+    // "表" ends in the byte of a backslash and stays as it is.
+    LogPath = QFile::encodeName(m_dir.path()).toStdString() + Sj("/表\\");
+    EXPECT_EQ(DeletionLogPath(), QFile::encodeName(DataPath(QStringLiteral("表/MemoLog.txt"))).toStdString());
+}
+
+TEST_F(CommandTest, UnusableLogKeepsTheNote)
+{
+    LogPath = "no/such/folder\\";
+    CMemoWnd* w = Make(10, 10, 100, 60);
+    MessageBox::setNextAnswer(MessageBox::AnswerOk);
+    DeleteMemo(w, true);
+    EXPECT_EQ(MessageBox::lastText(),
+        QStringLiteral("ﾛｸﾞﾌｧｲﾙ(%1)が使用できません")
+            .arg(DataPath(QStringLiteral("no/such/folder/MemoLog.txt"))));
+    EXPECT_EQ(g_memoList.GetCount(), 1u);
+    EXPECT_EQ(g_bModified, 0);
+}
+
+TEST_F(CommandTest, DeleteAsksFirstWhenConfirmationIsOn)
+{
+    DelConf = 1;
+    CMemoWnd* w = Make(10, 10, 100, 60);
+    MessageBox::setNextAnswer(MessageBox::AnswerCancel);
+    DeleteMemo(w, false);
+    EXPECT_EQ(MessageBox::lastText(), QStringLiteral("指定したﾒﾓを廃棄します\n"));
+    EXPECT_EQ(g_memoList.GetCount(), 1u);
+
+    MessageBox::setNextAnswer(MessageBox::AnswerCancel);
+    DeleteMemo(w, true);
+    EXPECT_EQ(MessageBox::lastText(), QStringLiteral("指定したﾒﾓをﾛｸﾞに保存します\n"));
+    EXPECT_FALSE(QFile::exists(DataPath("MemoLog.txt")));
+    EXPECT_EQ(g_memoList.GetCount(), 1u);
+
+    MessageBox::setNextAnswer(MessageBox::AnswerOk);
+    DeleteMemo(w, false);
+    EXPECT_EQ(g_memoList.GetCount(), 0u);
+    EXPECT_FALSE(QFile::exists(DataPath("MemoLog.txt")));
+}
+
+TEST_F(CommandTest, DeletingArrangesTheRestWhenAsked)
+{
+    SortDel = 1;
+    SortPos = 1;
+    MemoGap = 4;
+    Grid = 0;
+    CMemoWnd* gone = Make(50, 10, 100, 60);
+    CMemoWnd* a = Make(300, 100, 80, 50);
+    CMemoWnd* b = Make(10, 200, 120, 40);
+    DeleteMemo(gone, false);
+    // Right edges line up with the anchor's (a: 300 + 80).
+    EXPECT_EQ(a->geometry(), QRect(300, 100, 80, 50));
+    EXPECT_EQ(b->geometry(), QRect(260, 154, 120, 40));
+}
+
+TEST_F(CommandTest, CopyAndAppendToTheClipboardUseTheShownText)
+{
+    CMemo rec = Record(10, 10, 100, 60);
+    rec.m_text = "xyz";
+    CMemoWnd* w = Make(rec);
+    QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
+    CopyToClipboard(w, true);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("abc\nxyz"));
+    CopyToClipboard(w, false);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("xyz"));
+    QGuiApplication::clipboard()->clear();
+    CopyToClipboard(w, true);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("\nxyz"));
+}
+
+TEST_F(CommandTest, MacrosAreExpandedInTheLogAndOnTheClipboard)
+{
+    CMemo rec = Record(10, 10, 100, 60);
+    rec.m_text = "http://a.example/{2024/03/10} {2024/03/05}";
+    CMemoWnd* w = Make(rec);
+    CopyToClipboard(w, false);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("http://a.example/あと5日 当日"));
+    std::string url;
+    ASSERT_TRUE(FindUrl(w->m_memo.m_text, &url));
+    EXPECT_EQ(url, "http://a.example/{2024/03/10}");
+    DeleteMemo(w, true);
+    EXPECT_TRUE(ReadAll(DataPath("MemoLog.txt"))
+                    .endsWith(QByteArray::fromStdString(Sj("\nhttp://a.example/あと5日 当日\n\n"))));
+}
