@@ -1,9 +1,13 @@
 #include <QAction>
 #include <QClipboard>
+#include <QFile>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 
+#include "edit/CEditFrame.h"
+#include "main/CMainFrame.h"
 #include "memo/MemoMenu.h"
 #include "memo_fixture.h"
 #include "platform/MenuTable.h"
@@ -296,4 +300,43 @@ TEST_F(MemoWndTest, CloseRequestsDoNotRemoveANote)
     EXPECT_FALSE(w->close());
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(g_memoList.GetCount(), 1u);
+}
+
+TEST_F(MemoWndTest, DoubleClickEditsTheNoteUnlessBusy)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    g_startDir = QFile::encodeName(dir.path()).toStdString();
+    auto frame = std::make_unique<CMainFrame>();
+    CMemo rec = Record(100, 100, 60, 60);
+    CMemoWnd* unlocked = Make(rec);
+    rec.m_pos = { 200, 100 };
+    rec.m_locked = 1;
+    CMemoWnd* locked = Make(rec);
+
+    struct Case {
+        CMemoWnd* w;
+        QPoint at;
+        int busy;
+        bool opens;
+    } cases[] = {
+        { unlocked, { 130, 130 }, 0, true },
+        { unlocked, { 159, 130 }, 0, true }, // body, band
+        { locked, { 230, 130 }, 0, true },
+        { locked, { 200, 100 }, 0, true },
+        { unlocked, { 130, 130 }, 1, false },
+        { locked, { 230, 130 }, 1, false },
+    };
+    for (const Case& c : cases) {
+        g_bBusy = c.busy;
+        Mouse(c.w, QEvent::MouseButtonDblClick, c.at, Qt::LeftButton, Qt::LeftButton);
+        const QList<CEditFrame*> edits = frame->findChildren<CEditFrame*>();
+        EXPECT_EQ(edits.size(), c.opens ? 1 : 0) << c.at.x() << "," << c.at.y() << " busy " << c.busy;
+        for (CEditFrame* e : edits)
+            delete e;
+        EXPECT_EQ(c.w->geometry().topLeft(), (QPoint { c.w->m_memo.m_pos.x, c.w->m_memo.m_pos.y }));
+    }
+    for (CMemoWnd* w : m_windows)
+        delete w;
+    m_windows.clear();
 }
