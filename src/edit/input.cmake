@@ -1,3 +1,7 @@
 target_sources(fusenpad_ui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/CCalendar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CDayCell.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CInputBar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InputPrompts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PhraseFile.cpp
 )

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -26,6 +27,11 @@ struct YearCase {
     int year;
     std::vector<std::string> expected;
 };
+
+void PrintTo(const YearCase& c, std::ostream* os)
+{
+    *os << c.year;
+}
 
 class HolidayYear : public ::testing::TestWithParam<YearCase> { };
 
@@ -73,6 +79,11 @@ struct DayCase {
     bool named; // IsHoliday
     bool dayOff; // IsHolidayOrSubstitute
 };
+
+void PrintTo(const DayCase& c, std::ostream* os)
+{
+    *os << c.year << "/" << c.month << "/" << c.day;
+}
 
 class HolidayDay : public ::testing::TestWithParam<DayCase> { };
 

@@ -1,0 +1,39 @@
+#include "InputPrompts.h"
+
+#include "InputBarIds.h"
+
+QString InputPromptText(int id)
+{
+    switch (id) {
+    case IDC_TIMESTAMP:
+        return QStringLiteral("選択位置に現在の日付及び時刻を挿入\n日時挿入");
+    case IDC_PHRASE_LABELS:
+        return QStringLiteral("選択位置に文字列を挿入\n文字列挿入");
+    case IDC_PHRASE_EDIT:
+        return QStringLiteral("ﾘｽﾄﾎﾞｯｸｽに表示する内容を編集\nﾘｽﾄﾎﾞｯｸｽ編集");
+    case IDC_CAL_HEADER:
+        return QStringLiteral("日付挿入用ｶﾚﾝﾀﾞ");
+    case IDC_CAL_PREV:
+        return QStringLiteral("先月のｶﾚﾝﾀﾞを表示\n先月");
+    case IDC_CAL_NEXT:
+        return QStringLiteral("次月のｶﾚﾝﾀﾞを表示\n次月");
+    case IDC_ADD_DAYS:
+        return QStringLiteral("挿入する日付文字列に残／経過日数を追加\nﾏｸﾛ文字追加");
+    case IDC_DAY_CELL:
+        return QStringLiteral("選択位置に日付を挿入");
+    default:
+        return {};
+    }
+}
+
+QString InputStatusPrompt(int id)
+{
+    return InputPromptText(id).section(QLatin1Char('\n'), 0, 0);
+}
+
+QString InputToolTip(int id)
+{
+    const QString text = InputPromptText(id);
+    const qsizetype nl = text.indexOf(QLatin1Char('\n'));
+    return nl < 0 ? QString() : text.mid(nl + 1);
+}

@@ -1,0 +1,59 @@
+#include "PhraseFile.h"
+
+#include <cstdio>
+
+#include "text/Cp932.h"
+
+std::vector<Phrase> ParsePhrases(const std::string& content)
+{
+    std::vector<Phrase> phrases;
+    std::size_t start = 0;
+    // LF and CR never occur as the second byte of a two-byte character.
+    while (start < content.size()) {
+        std::size_t end = content.find('\n', start);
+        if (end == std::string::npos)
+            end = content.size();
+        std::string line = content.substr(start, end - start);
+        start = end + 1;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty() || line.compare(0, 2, "//") == 0)
+            continue;
+        const std::size_t p = cp932::Find(line, "<<<");
+        if (p == cp932::npos)
+            phrases.push_back({ line, line });
+        else
+            phrases.push_back({ "* " + line.substr(p + 3), line.substr(0, p) });
+    }
+    return phrases;
+}
+
+bool ReadPhraseFile(const std::string& path, std::vector<Phrase>& phrases)
+{
+    phrases.clear();
+    // Plain stdio: a folder or a read error ends the reading without an exception.
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return false;
+    std::string content;
+    char buffer[8192];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        content.append(buffer, n);
+    const bool ok = !std::ferror(file);
+    std::fclose(file);
+    if (!ok)
+        return false;
+    phrases = ParsePhrases(content);
+    return true;
+}
+
+void ExpandLineBreaks(std::string& text)
+{
+    // The CR LF put in holds no backslash, so the search can go on after it.
+    std::size_t p = 0;
+    while ((p = cp932::Find(text, "\\n", p)) != cp932::npos) {
+        text.replace(p, 2, "\r\n");
+        p += 2;
+    }
+}

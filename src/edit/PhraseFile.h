@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// One line of the phrase file: what the list shows and what it inserts (both CP932).
+struct Phrase {
+    std::string label;
+    std::string text;
+};
+
+// The phrases of a phrase file's bytes: empty lines and "//" comments skipped,
+// "text<<<label" shown as "* label".
+std::vector<Phrase> ParsePhrases(const std::string& content);
+
+// Reads the file at path; false (and no phrases) when it cannot be read.
+bool ReadPhraseFile(const std::string& path, std::vector<Phrase>& phrases);
+
+// Turns each backslash-n pair of a CP932 text into CR LF.
+void ExpandLineBreaks(std::string& text);
