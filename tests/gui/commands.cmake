@@ -1,5 +1,7 @@
 fusenpad_gui_test(command_tests
+  ${CMAKE_CURRENT_SOURCE_DIR}/command_arrange.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/command_dialogs.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/command_links.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/command_memo.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/command_signal.cpp
 )
