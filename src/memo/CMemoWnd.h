@@ -39,6 +39,7 @@ public:
     void ApplyPlacement(bool arranging);
     void KeepOnScreen();
     void RefreshLooks(); // after the record's colours, font, frame or spacing changed
+    void SetDisplayText(); // puts the expanded text into the text control
     void Blink(bool on);
 
     void OnCommand(int id);
@@ -71,7 +72,6 @@ private:
     enum Edge { EdgeNone = 0, EdgeLeft = 1, EdgeTop = 2, EdgeRight = 4, EdgeBottom = 8, Caption = 16 };
     int HitTest(const QPoint& pos) const;
     void LayoutChildren();
-    void SetDisplayText();
     void PointerMoved(const QPoint& globalPos);
 
     QWidget* m_client = nullptr;

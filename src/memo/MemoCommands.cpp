@@ -45,14 +45,10 @@ void AppendFromClipboard(CMemoWnd* wnd)
     memo.m_text = cp932::TrimRight(memo.m_text + "\r\n" + clip);
     memo.m_updated = COleDateTime::GetCurrentTime();
     wnd->UpdateTimer();
-    if (memo.m_autoSize) {
+    if (memo.m_autoSize)
         wnd->AutoSize();
-    } else {
-        // Taking the record over again is the window's one public way to show a new text.
-        CMemo changed;
-        changed.Copy(memo);
-        wnd->ApplyMemo(&changed);
-    }
+    else
+        wnd->SetDisplayText();
     SaveMemoFile();
 }
 
