@@ -68,3 +68,24 @@ enum ResourceId : int {
     IDR_MEMOMENU = 130,
     IDR_TRAYMENU = 131,
 };
+
+// Controls and panes of the edit window.
+enum ControlId : int {
+    IDC_SCHEDULE = 1012,    // alarm bar: date field
+    IDC_STYLE_COMBO = 1026, // main toolbar: style box
+    IDC_TIMESTAMP = 1065,
+    IDC_PHRASE_LABELS = 1066,
+    IDC_PHRASE_TEXTS = 1067,
+    IDC_PHRASE_EDIT = 1068,
+    IDC_CAL_HEADER = 1069,
+    IDC_CAL_PREV = 1070,
+    IDC_CAL_NEXT = 1071,
+    IDC_ADD_DAYS = 1072,
+    IDC_DAY_CELL = 1073,
+    IDC_STATIC_NONE = 0xFFFF,
+    ID_INDICATOR_CAPS = 59137,
+    ID_INDICATOR_NUM = 59138,
+    ID_INDICATOR_SCRL = 59139,
+    ID_INDICATOR_KANA = 59142,
+    AFX_IDW_PANE_FIRST = 0xE900,
+};

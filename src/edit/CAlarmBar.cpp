@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
-#include "EditIds.h"
 #include "EditPrompts.h"
 #include "resource.h"
 

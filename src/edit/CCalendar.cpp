@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "CDayCell.h"
-#include "InputBarIds.h"
+#include "resource.h"
 #include "InputBarLayout.h"
 #include "text/COleDateTime.h"
 

@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "InputBarIds.h"
+#include "resource.h"
 #include "text/COleDateTime.h"
 #include "text/JapaneseHolidays.h"
 

@@ -18,7 +18,6 @@
 #include "CInputBar.h"
 #include "CStyleToolBar.h"
 #include "EditIcons.h"
-#include "EditIds.h"
 #include "EditMenu.h"
 #include "EditPrompts.h"
 #include "app/CMemoApp.h"

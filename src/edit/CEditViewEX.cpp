@@ -5,7 +5,6 @@
 #include <QMimeData>
 #include <QTextCursor>
 
-#include "EditIds.h"
 #include "platform/Codec.h"
 #include "resource.h"
 

@@ -9,7 +9,7 @@
 
 #include "CCalendar.h"
 #include "CDayCell.h"
-#include "InputBarIds.h"
+#include "resource.h"
 #include "InputBarLayout.h"
 #include "InputPrompts.h"
 #include "PhraseFile.h"

@@ -2,7 +2,6 @@
 
 #include <QSignalBlocker>
 
-#include "EditIds.h"
 #include "EditPrompts.h"
 #include "model/CStyleList.h"
 #include "platform/Codec.h"

@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "EditIds.h"
 #include "resource.h"
 
 QString EditPromptText(int id)

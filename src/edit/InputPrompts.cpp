@@ -1,6 +1,6 @@
 #include "InputPrompts.h"
 
-#include "InputBarIds.h"
+#include "resource.h"
 
 QString InputPromptText(int id)
 {

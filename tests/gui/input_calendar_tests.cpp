@@ -6,7 +6,7 @@
 #include <QTest>
 #include <ostream>
 
-#include "edit/InputBarIds.h"
+#include "resource.h"
 #include "input_fixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "edit/InputBarIds.h"
+#include "resource.h"
 #include "input_fixture.h"
 #include "text/Cp932.h"
 
