@@ -1,0 +1,57 @@
+#include "CVersionDlg.h"
+
+#include <QPixmap>
+#include <QSysInfo>
+
+#include "app/CMemoApp.h"
+#include "model/CMemoList.h"
+#include "ui_version.h"
+
+static void InitVersionIconResources()
+{
+    Q_INIT_RESOURCE(fusenpad);
+}
+
+CVersionDlg::CVersionDlg(QWidget* parent)
+    : QDialog(parent)
+    , m_ui(std::make_unique<Ui::CVersionDlg>())
+{
+    InitVersionIconResources();
+    m_ui->setupUi(this);
+    m_ui->ctl1028->setPixmap(QPixmap(QStringLiteral(":/icons/fusenpad32.png")));
+    connect(m_ui->ctl1, &QPushButton::clicked, this, &QDialog::accept);
+
+    // Taken once: the dialog does not follow notes changing while it is open.
+    const CMemoList& memos = g_memoList;
+    QListWidget* list = m_ui->ctl1013;
+    list->addItem(SystemRow());
+    list->addItem(QStringLiteral("総数：%1").arg(memos.CountMemos(-1, -1, -1)));
+    list->addItem(QStringLiteral("通常：%1\t\tｼｰｸﾚｯﾄ：%2")
+                      .arg(memos.CountMemos(-1, 0, -1))
+                      .arg(memos.CountMemos(-1, 1, -1)));
+    list->addItem(QStringLiteral("表示：%1\t\t非表示：%2")
+                      .arg(memos.CountMemos(0, -1, -1))
+                      .arg(memos.CountMemos(1, -1, -1)));
+    list->addItem(QStringLiteral("固定：%1\t\t非固定：%2")
+                      .arg(memos.CountMemos(-1, -1, 1))
+                      .arg(memos.CountMemos(-1, -1, 0)));
+}
+
+CVersionDlg::~CVersionDlg() = default;
+
+QString CVersionDlg::SystemRow()
+{
+    return QStringLiteral("OparatingSystem：%1 %2")
+        .arg(QSysInfo::prettyProductName(), QSysInfo::kernelVersion());
+}
+
+void RunVersionDialog(QWidget* parent)
+{
+    const int wasBusy = g_bBusy;
+    {
+        CBusyGuard busy;
+        CVersionDlg dlg(parent);
+        dlg.exec();
+    }
+    g_bBusy = wasBusy;
+}

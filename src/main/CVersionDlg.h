@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <memory>
+
+namespace Ui {
+class CVersionDlg;
+}
+
+// "ﾊﾞｰｼﾞｮﾝ情報": the program's version, the system and the notes counted by kind.
+class CVersionDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit CVersionDlg(QWidget* parent = nullptr);
+    ~CVersionDlg() override;
+
+    // The first statistics row: the running system and its kernel.
+    static QString SystemRow();
+
+private:
+    std::unique_ptr<Ui::CVersionDlg> m_ui;
+};
+
+// Runs the dialog modally with g_bBusy set; afterwards g_bBusy is what it was before,
+// so an edit window that opened it stays marked busy.
+void RunVersionDialog(QWidget* parent);

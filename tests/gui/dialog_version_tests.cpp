@@ -1,0 +1,94 @@
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSysInfo>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "command_dialog_helpers.h"
+#include "main/CVersionDlg.h"
+#include "memo_fixture.h"
+
+namespace {
+
+class VersionDialogTest : public MemoWndTest {
+protected:
+    static std::vector<QString> Rows(const CVersionDlg& dlg)
+    {
+        auto* list = dlg.findChild<QListWidget*>(QStringLiteral("ctl1013"));
+        EXPECT_NE(list, nullptr);
+        std::vector<QString> rows;
+        for (int i = 0; list && i < list->count(); ++i)
+            rows.push_back(list->item(i)->text());
+        return rows;
+    }
+};
+
+TEST_F(VersionDialogTest, ShowsTheProgramAndTheSystemWithNoNotes)
+{
+    CVersionDlg dlg;
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
+    bool hasVersion = false;
+    for (QLabel* l : dlg.findChildren<QLabel*>())
+        hasVersion = hasVersion || l->text() == QStringLiteral("Fusenpad97　Ver4.1");
+    EXPECT_TRUE(hasVersion);
+    auto* icon = dlg.findChild<QLabel*>(QStringLiteral("ctl1028"));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FALSE(icon->pixmap().isNull());
+    auto* ok = dlg.findChild<QPushButton*>(QStringLiteral("ctl1"));
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->text(), QStringLiteral("OK"));
+    EXPECT_TRUE(ok->isDefault());
+
+    const std::vector<QString> rows = Rows(dlg);
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_TRUE(rows[0].startsWith(QStringLiteral("OparatingSystem：") + QSysInfo::prettyProductName()));
+    EXPECT_TRUE(rows[0].endsWith(QLatin1Char(' ') + QSysInfo::kernelVersion()));
+    EXPECT_EQ(rows[1], QStringLiteral("総数：0"));
+    EXPECT_EQ(rows[2], QStringLiteral("通常：0\t\tｼｰｸﾚｯﾄ：0"));
+    EXPECT_EQ(rows[3], QStringLiteral("表示：0\t\t非表示：0"));
+    EXPECT_EQ(rows[4], QStringLiteral("固定：0\t\t非固定：0"));
+}
+
+TEST_F(VersionDialogTest, CountsNotesByKindWhenOpened)
+{
+    CMemo secret = Record(10, 10, 100, 80);
+    secret.m_secret = 1;
+    CMemo locked = Record(120, 10, 100, 80);
+    locked.m_locked = 1;
+    CMemoWnd* hidden = Make(secret);
+    Make(locked);
+    Make(Record(230, 10, 100, 80));
+    ASSERT_FALSE(hidden->isVisible());
+
+    CVersionDlg dlg;
+    Make(Record(340, 10, 100, 80)); // later notes do not change an open dialog
+    const std::vector<QString> rows = Rows(dlg);
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[1], QStringLiteral("総数：3"));
+    EXPECT_EQ(rows[2], QStringLiteral("通常：2\t\tｼｰｸﾚｯﾄ：1"));
+    EXPECT_EQ(rows[3], QStringLiteral("表示：2\t\t非表示：1"));
+    EXPECT_EQ(rows[4], QStringLiteral("固定：1\t\t非固定：2"));
+}
+
+TEST_F(VersionDialogTest, HoldsBusyWhileOpenAndRestoresItAfter)
+{
+    QWidget parent;
+    for (int before : { 0, 1 }) {
+        g_bBusy = before;
+        int busyInside = -1;
+        QWidget* seenParent = nullptr;
+        OnNextDialog([&](QDialog* dlg) {
+            busyInside = g_bBusy;
+            seenParent = dlg->parentWidget();
+            QTest::keyClick(dlg, Qt::Key_Escape);
+        });
+        RunVersionDialog(&parent);
+        EXPECT_EQ(busyInside, 1);
+        EXPECT_EQ(seenParent, &parent);
+        EXPECT_EQ(g_bBusy, before); // an edit window that asked stays busy
+    }
+}
+
+} // namespace
