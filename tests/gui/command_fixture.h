@@ -11,6 +11,7 @@
 #include "memo/CMemoWnd.h"
 #include "model/CMemoList.h"
 #include "model/Settings.h"
+#include "note_helpers.h"
 
 // Notes made by a test in a private data directory at a fixed time; destroyed afterwards.
 class CommandTest : public ::testing::Test {
@@ -27,30 +28,14 @@ protected:
     }
     void TearDown() override
     {
-        // Deleted notes remove themselves; only the rest are destroyed here.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        std::vector<CMemoWnd*> left;
-        for (CMemo* memo : g_memoList)
-            left.push_back(memo->m_owner);
-        for (CMemoWnd* w : left)
-            delete w;
-        g_memoList.RemoveAll();
+        DestroyAllNotes();
         COleDateTime::SetClockForTesting({});
         g_startDir = m_savedStartDir;
         g_bBusy = 0;
         g_bModified = 0;
     }
 
-    static CMemo Record(int x, int y, int w, int h)
-    {
-        CMemo m;
-        m.m_pos = { x, y };
-        m.m_size = { w, h };
-        m.m_scheduled = g_neverDate;
-        m.m_textColor = RGB(0, 0, 0);
-        m.SetBackColor(RGB(255, 255, 160));
-        return m;
-    }
+    static CMemo Record(int x, int y, int w, int h) { return TestRecord(x, y, w, h); }
     static CMemoWnd* Make(const CMemo& m) { return new CMemoWnd(&m); }
     static CMemoWnd* Make(int x, int y, int w, int h) { return Make(Record(x, y, w, h)); }
     QString DataPath(const QString& name) const { return QDir(m_dir.path()).filePath(name); }

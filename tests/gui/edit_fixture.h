@@ -16,6 +16,7 @@
 #include "model/MemoFile.h"
 #include "model/Settings.h"
 #include "platform/Codec.h"
+#include "note_helpers.h"
 
 // Edit windows and notes made by a test, a private data folder, a settings store in memory
 // and a fixed clock.
@@ -38,30 +39,14 @@ protected:
         for (const QPointer<CEditFrame>& f : m_frames)
             delete f.data();
         m_frames.clear();
-        std::vector<CMemoWnd*> notes;
-        for (CMemo* m : g_memoList)
-            if (m->m_owner)
-                notes.push_back(m->m_owner);
-        for (CMemoWnd* w : notes)
-            delete w;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        g_memoList.RemoveAll();
+        DestroyAllNotes();
         g_styleList.RemoveAll();
         SetSettingsStoreInstance(nullptr);
         COleDateTime::SetClockForTesting({});
         g_bBusy = 0;
     }
 
-    static CMemo Record(int x = 80, int y = 80)
-    {
-        CMemo m;
-        m.m_pos = { x, y };
-        m.m_size = { 120, 60 };
-        m.m_scheduled = g_neverDate;
-        m.m_textColor = RGB(0, 0, 0);
-        m.SetBackColor(RGB(255, 255, 160));
-        return m;
-    }
+    static CMemo Record(int x = 80, int y = 80) { return TestRecord(x, y, 120, 60); }
 
     CEditFrame* Open(const CMemo& memo)
     {

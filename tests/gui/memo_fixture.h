@@ -11,6 +11,7 @@
 #include "memo/CMemoWnd.h"
 #include "model/CMemoList.h"
 #include "model/Settings.h"
+#include "note_helpers.h"
 
 // Notes made by a test; all of them are destroyed afterwards.
 class MemoWndTest : public ::testing::Test {
@@ -24,24 +25,12 @@ protected:
     }
     void TearDown() override
     {
-        for (CMemoWnd* w : m_windows)
-            delete w;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        g_memoList.RemoveAll();
+        DestroyAllNotes();
         COleDateTime::SetClockForTesting({});
         g_bBusy = 0;
     }
 
-    static CMemo Record(int x, int y, int w, int h)
-    {
-        CMemo m;
-        m.m_pos = { x, y };
-        m.m_size = { w, h };
-        m.m_scheduled = g_neverDate;
-        m.m_textColor = RGB(0, 0, 0);
-        m.SetBackColor(RGB(255, 255, 160));
-        return m;
-    }
+    static CMemo Record(int x, int y, int w, int h) { return TestRecord(x, y, w, h); }
 
     CMemoWnd* Make(const CMemo& m)
     {

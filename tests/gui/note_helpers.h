@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <vector>
+
+#include "memo/CMemoWnd.h"
+#include "model/CMemoList.h"
+
+// A plain yellow note record without a schedule.
+inline CMemo TestRecord(int x, int y, int w, int h)
+{
+    CMemo m;
+    m.m_pos = { x, y };
+    m.m_size = { w, h };
+    m.m_scheduled = g_neverDate;
+    m.m_textColor = RGB(0, 0, 0);
+    m.SetBackColor(RGB(255, 255, 160));
+    return m;
+}
+
+// Destroys every note still alive, those already scheduled for deletion first.
+inline void DestroyAllNotes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    std::vector<CMemoWnd*> left;
+    for (CMemo* memo : g_memoList)
+        if (memo->m_owner)
+            left.push_back(memo->m_owner);
+    for (CMemoWnd* w : left)
+        delete w;
+    g_memoList.RemoveAll();
+}
