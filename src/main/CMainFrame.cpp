@@ -17,6 +17,7 @@
 #include "model/CStyleList.h"
 #include "model/Settings.h"
 #include "platform/Clipboard.h"
+#include "platform/GlobalHotkeys.h"
 #include "platform/MenuTable.h"
 #include "resource.h"
 #include "text/Cp932.h"
@@ -30,6 +31,9 @@ namespace {
 CMainFrame* s_instance = nullptr;
 
 constexpr const char* kLinkFileName = "~tmp.url";
+
+// The hotkey id of each slot; slot 3's id is no command of its own.
+constexpr int kHotKeyIds[4] = { ID_MEMO_NEW, ID_MEMO_FROMCLIP, ID_SHOW_NORMAL, 101 };
 
 bool IsNoteHidden(const CMemoWnd* wnd)
 {
@@ -60,6 +64,9 @@ CMainFrame::CMainFrame()
     CMemoList::SetHiddenQuery(&IsNoteHidden);
     m_signalTimer.setInterval(1000);
     TrayIcon(0);
+    m_hotKeys = new GlobalHotkeys(this);
+    connect(m_hotKeys, &GlobalHotkeys::Pressed, this, &CMainFrame::OnHotKey);
+    HotKeys(0);
     SetSignalTimer();
 }
 
@@ -85,6 +92,53 @@ void CMainFrame::TrayIcon(int mode)
         m_trayIcon->show();
     } else if (mode == 3 && m_trayIcon) {
         m_trayIcon->hide();
+    }
+}
+
+void CMainFrame::HotKeys(int mode)
+{
+    CSettingsStore* store = SettingsStoreInstance();
+    switch (mode) {
+    case 0:
+        if (store)
+            LoadHotKeys(*store);
+        // A refused combination simply never fires.
+        for (int i = 0; i < 4; ++i)
+            if (g_nHotKeyFlag[i] != 0 || g_nHotKeyVKey[i] != 0)
+                m_hotKeys->Register(kHotKeyIds[i], g_nHotKeyFlag[i], g_nHotKeyVKey[i]);
+        break;
+    case 1:
+        for (int id : kHotKeyIds)
+            m_hotKeys->Unregister(id);
+        break;
+    case 2:
+        if (store)
+            SaveHotKeys(*store);
+        break;
+    default:
+        break;
+    }
+}
+
+void CMainFrame::OnHotKey(int id)
+{
+    // No foreground call: on X the windows an action opens may take the focus by the time
+    // stamp of the key press, which the platform layer leaves to Qt.
+    switch (id) {
+    case kHotKeyIds[0]:
+        EditMemo(nullptr);
+        break;
+    case kHotKeyIds[1]:
+        CreateFromClipboard();
+        break;
+    case kHotKeyIds[2]:
+        ToggleShowAll();
+        break;
+    case kHotKeyIds[3]:
+        ActivateAllMemos();
+        break;
+    default:
+        break;
     }
 }
 
@@ -320,6 +374,7 @@ void CMainFrame::DestroyWindow()
     m_bDestroyed = true;
     m_signalTimer.stop();
     TrayIcon(3);
+    HotKeys(1);
     // A blinking note shows inverted colours; the file keeps the real ones.
     for (CMemo* m : g_memoList)
         if (m->m_owner)

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class CMemo;
+class GlobalHotkeys;
 class QMenu;
 
 // The hidden main window: tray icon, program-wide note operations, hotkeys, time signal.
@@ -39,6 +40,12 @@ public:
     // deleted under its own handler.
     void RequestExit();
 
+    // 0 reads the four hotkeys from the settings and registers them, 1 unregisters them,
+    // 2 writes them to the settings; other modes do nothing.
+    void HotKeys(int mode);
+    // Runs the action of a hotkey id; not blocked by g_bBusy.
+    void OnHotKey(int id);
+
     // 0 adds the tray icon, 3 removes it.
     void TrayIcon(int mode);
     // A tray click; ignored while g_bBusy is set.
@@ -50,6 +57,7 @@ public:
 
     QSystemTrayIcon* m_trayIcon = nullptr;
     QTimer m_signalTimer; // the time signal, every second while needed
+    GlobalHotkeys* m_hotKeys = nullptr;
 
 protected:
     void changeEvent(QEvent* event) override;
