@@ -1,0 +1,147 @@
+#include "COptionsSheet.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "CMainFrame.h"
+#include "CPPCommon.h"
+#include "CPPFmt.h"
+#include "CPPHotKey.h"
+#include "CPPTimeSignal.h"
+#include "app/CMemoApp.h"
+#include "model/Settings.h"
+
+COptionsSheet::COptionsSheet(QWidget* parent)
+    : QDialog(parent)
+    , m_common(new CPPCommon)
+    , m_fmt(new CPPFmt)
+    , m_hotKey(new CPPHotKey)
+    , m_timeSignal(new CPPTimeSignal)
+    , m_tabs(new QTabWidget(this))
+{
+    setWindowTitle(QStringLiteral("ｵﾌﾟｼｮﾝ"));
+    m_tabs->setObjectName(QStringLiteral("ctl12320"));
+    m_tabs->addTab(m_common, QStringLiteral("共通設定"));
+    m_tabs->addTab(m_fmt, QStringLiteral("各種書式"));
+    m_tabs->addTab(m_hotKey, QStringLiteral("ﾎｯﾄｷｰ"));
+    m_tabs->addTab(m_timeSignal, QStringLiteral("時報・ｱﾗｰﾑ"));
+    m_tabs->setCurrentIndex(0);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("ctl1"));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
+    cancel->setObjectName(QStringLiteral("ctl2"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_tabs);
+    layout->addLayout(buttons);
+
+    connect(ok, &QPushButton::clicked, this, &COptionsSheet::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_tabs, &QTabWidget::currentChanged, this, &COptionsSheet::OnTabChanged);
+}
+
+COptionsSheet::~COptionsSheet() = default;
+
+bool COptionsSheet::SavePage(int index)
+{
+    switch (index) {
+    case 0:
+        return m_common->SaveData();
+    case 1:
+        return m_fmt->SaveData();
+    case 2:
+        return m_hotKey->SaveData();
+    case 3:
+        return m_timeSignal->SaveData();
+    default:
+        return true;
+    }
+}
+
+void COptionsSheet::OnTabChanged(int index)
+{
+    if (m_bSwitching || index == m_nActive)
+        return;
+    // The page being left is checked in front, so a refusal shows over its own field.
+    const int leaving = m_nActive;
+    m_bSwitching = true;
+    m_tabs->setCurrentIndex(leaving);
+    m_bSwitching = false;
+    if (!SavePage(leaving))
+        return;
+    m_nActive = index;
+    m_bSwitching = true;
+    m_tabs->setCurrentIndex(index);
+    m_bSwitching = false;
+}
+
+void COptionsSheet::accept()
+{
+    if (!SavePage(m_nActive))
+        return;
+    QDialog::accept();
+}
+
+void COptionsSheet::ApplyOptions()
+{
+    CMainFrame* frame = CMainFrame::Instance();
+
+    Grid = m_common->m_bGrid;
+    GridSize = m_common->m_nGridSize;
+    GridSort = m_common->m_bGridSort;
+    MemoGap = m_common->m_nMemoGap;
+    SortNew = m_common->m_bSortNew;
+    SortDel = m_common->m_bSortDel;
+    SortCont = m_common->m_bSortCont;
+    SortPos = m_common->m_bSortPos ? 1 : 0;
+    TaskIcon = m_common->m_nTaskIcon;
+    TaskBar = m_common->m_bTaskBar;
+    IMEMode = m_common->m_bIMEMode;
+    DelConf = m_common->m_bDelConf;
+    LogPath = NormalizeLogPath(m_common->m_strLogPath);
+
+    Rest = m_fmt->m_strRest;
+    Today = m_fmt->m_strToday;
+    Pass = m_fmt->m_strPass;
+    TimeStump = m_fmt->m_strTimeStump;
+    Calendar = m_fmt->m_strCalendar;
+
+    // The old combinations are released while their keys are still known.
+    if (frame)
+        frame->HotKeys(1);
+    std::copy(std::begin(m_hotKey->m_nFlags), std::end(m_hotKey->m_nFlags), g_nHotKeyFlag);
+    std::copy(std::begin(m_hotKey->m_nKeys), std::end(m_hotKey->m_nKeys), g_nHotKeyVKey);
+
+    TimeSignal = m_timeSignal->m_bTimeSignal;
+    ReserveTime = m_timeSignal->m_strReserveTime;
+    FileName0 = m_timeSignal->m_strFileName0;
+    FileName1 = m_timeSignal->m_strFileName1;
+    FileName2 = m_timeSignal->m_strFileName2;
+
+    if (CSettingsStore* store = SettingsStoreInstance())
+        SaveSettings(*store);
+
+    if (frame) {
+        frame->ShowTaskbarEntry(TaskBar != 0);
+        frame->HotKeys(0);
+        frame->SetSignalTimer();
+    }
+}
+
+bool RunOptionsSheet(QWidget* parent)
+{
+    CBusyGuard busy;
+    COptionsSheet sheet(parent);
+    if (sheet.exec() != QDialog::Accepted)
+        return false;
+    sheet.ApplyOptions();
+    return true;
+}

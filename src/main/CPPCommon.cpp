@@ -1,0 +1,117 @@
+#include "CPPCommon.h"
+
+#include <QLineEdit>
+
+#include "memo/CUpDownEdit.h"
+#include "model/Settings.h"
+#include "platform/Codec.h"
+#include "platform/MessageBox.h"
+#include "ui_options_common.h"
+
+namespace {
+
+// Refuses what is not an integer in the field's range, as the other integer fields do.
+bool ExchangeInt(CUpDownEdit* field, int& member)
+{
+    int value = 0;
+    if (!field->value(value)) {
+        MessageBox::Show(QStringLiteral("整数を入力してください。"), MessageBox::Warning);
+        field->selectField();
+        return false;
+    }
+    if (value < field->minimum() || value > field->maximum()) {
+        MessageBox::Show(QStringLiteral("%1 から %2 迄の整数を入力してください。")
+                             .arg(field->minimum())
+                             .arg(field->maximum()),
+            MessageBox::Warning);
+        field->selectField();
+        return false;
+    }
+    member = value;
+    return true;
+}
+
+} // namespace
+
+CPPCommon::CPPCommon(QWidget* parent)
+    : QWidget(parent)
+    , m_nMemoGap(MemoGap)
+    , m_bSortNew(SortNew)
+    , m_bSortDel(SortDel)
+    , m_bSortCont(SortCont)
+    , m_bSortPos(SortPos ? 1 : 0)
+    , m_bDelConf(DelConf)
+    , m_bIMEMode(IMEMode)
+    , m_bTaskBar(TaskBar)
+    , m_bGrid(Grid)
+    , m_nGridSize(GridSize)
+    , m_bGridSort(GridSort)
+    , m_nTaskIcon(TaskIcon)
+    , m_strLogPath(LogPath)
+    , m_ui(std::make_unique<Ui::CPPCommon>())
+{
+    m_ui->setupUi(this);
+    // The spin widgets carry the numbers of the arrows, their edits those of the edit controls.
+    m_ui->ctl1033->findChild<QLineEdit*>()->setObjectName(QStringLiteral("ctl1032"));
+    m_ui->ctl1043->findChild<QLineEdit*>()->setObjectName(QStringLiteral("ctl1042"));
+    m_ui->ctl1033->setRange(0, 10);
+    m_ui->ctl1043->setRange(5, 15);
+    LoadData();
+    m_ui->ctl1022->setCurrentIndex(
+        m_nTaskIcon >= 0 && m_nTaskIcon < m_ui->ctl1022->count() ? m_nTaskIcon : -1);
+    connect(m_ui->ctl1022, &QComboBox::currentIndexChanged, this, &CPPCommon::OnSelChangeTaskIcon);
+    connect(m_ui->ctl1039, &QCheckBox::clicked, this, &CPPCommon::OnGridClicked);
+    connect(m_ui->ctl1044, &QCheckBox::clicked, this, &CPPCommon::OnGridClicked);
+    EnableControls();
+}
+
+CPPCommon::~CPPCommon() = default;
+
+void CPPCommon::LoadData()
+{
+    m_ui->ctl1034->setChecked(m_bSortNew != 0);
+    m_ui->ctl1035->setChecked(m_bSortDel != 0);
+    m_ui->ctl1036->setChecked(m_bSortPos != 0);
+    m_ui->ctl1037->setChecked(m_bSortCont != 0);
+    m_ui->ctl1044->setChecked(m_bGridSort != 0);
+    m_ui->ctl1033->setValue(m_nMemoGap);
+    m_ui->ctl1038->setChecked(m_bTaskBar != 0);
+    m_ui->ctl1039->setChecked(m_bGrid != 0);
+    m_ui->ctl1043->setValue(m_nGridSize);
+    m_ui->ctl1040->setChecked(m_bIMEMode != 0);
+    m_ui->ctl1041->setChecked(m_bDelConf != 0);
+    m_ui->ctl1064->setText(FromCp932(m_strLogPath));
+}
+
+bool CPPCommon::SaveData()
+{
+    m_bSortNew = m_ui->ctl1034->isChecked() ? 1 : 0;
+    m_bSortDel = m_ui->ctl1035->isChecked() ? 1 : 0;
+    m_bSortPos = m_ui->ctl1036->isChecked() ? 1 : 0;
+    m_bSortCont = m_ui->ctl1037->isChecked() ? 1 : 0;
+    m_bGridSort = m_ui->ctl1044->isChecked() ? 1 : 0;
+    m_bTaskBar = m_ui->ctl1038->isChecked() ? 1 : 0;
+    m_bGrid = m_ui->ctl1039->isChecked() ? 1 : 0;
+    m_bIMEMode = m_ui->ctl1040->isChecked() ? 1 : 0;
+    m_bDelConf = m_ui->ctl1041->isChecked() ? 1 : 0;
+    m_strLogPath = ToCp932(m_ui->ctl1064->text());
+    return ExchangeInt(m_ui->ctl1033, m_nMemoGap) && ExchangeInt(m_ui->ctl1043, m_nGridSize);
+}
+
+void CPPCommon::OnSelChangeTaskIcon(int index)
+{
+    m_nTaskIcon = index;
+}
+
+void CPPCommon::OnGridClicked()
+{
+    SaveData();
+    EnableControls();
+}
+
+void CPPCommon::EnableControls()
+{
+    // Aligning to the grid replaces the gap between notes by the grid spacing.
+    m_ui->ctl1033->setEnabled(!m_bGridSort);
+    m_ui->ctl1043->setEnabled(m_bGrid || m_bGridSort);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+#include <string>
+
+namespace Ui {
+class CPPCommon;
+}
+class CUpDownEdit;
+
+// "共通設定": arranging, the tray icon, the grid and the deletion log. Works on copies of the
+// settings taken by the constructor; nothing changes in the program before the sheet's OK.
+class CPPCommon : public QWidget {
+    Q_OBJECT
+public:
+    explicit CPPCommon(QWidget* parent = nullptr);
+    ~CPPCommon() override;
+
+    // Controls into the members. A gap or grid spacing that is not an integer in its range is
+    // refused with a message and the field is selected; the check boxes and texts are taken anyway.
+    bool SaveData();
+    void LoadData(); // members into the controls
+
+    int m_nMemoGap;
+    int m_bSortNew;
+    int m_bSortDel;
+    int m_bSortCont;
+    int m_bSortPos; // 0 or 1
+    int m_bDelConf;
+    int m_bIMEMode;
+    int m_bTaskBar;
+    int m_bGrid;
+    int m_nGridSize;
+    int m_bGridSort;
+    int m_nTaskIcon;
+    std::string m_strLogPath; // CP932, as typed
+
+private:
+    void OnSelChangeTaskIcon(int index);
+    void OnGridClicked();
+    void EnableControls();
+
+    std::unique_ptr<Ui::CPPCommon> m_ui;
+};

@@ -1,0 +1,92 @@
+#include "CPPFmt.h"
+
+#include <QLineEdit>
+
+#include "model/Settings.h"
+#include "platform/Codec.h"
+#include "text/DateMacros.h"
+#include "ui_options_fmt.h"
+
+namespace {
+
+void SetComboText(QComboBox* combo, const std::string& text)
+{
+    const QString shown = FromCp932(text);
+    combo->setCurrentIndex(combo->findText(shown, Qt::MatchExactly));
+    // Shown exactly as stored, also when a list item only begins with it.
+    combo->setEditText(shown);
+}
+
+} // namespace
+
+CPPFmt::CPPFmt(QWidget* parent)
+    : QWidget(parent)
+    , m_strRest(Rest)
+    , m_strToday(Today)
+    , m_strPass(Pass)
+    , m_strTimeStump(TimeStump)
+    , m_strCalendar(Calendar)
+    , m_strStampPreview(Preview(TimeStump))
+    , m_strCalendarPreview(Preview(Calendar))
+    , m_ui(std::make_unique<Ui::CPPFmt>())
+{
+    m_ui->setupUi(this);
+    for (QComboBox* combo : { m_ui->ctl1060, m_ui->ctl1061 }) {
+        // Typing must not complete to a list item: the user may want a prefix of one.
+        combo->setCompleter(nullptr);
+        connect(combo->lineEdit(), &QLineEdit::textEdited, this,
+            [this, combo](const QString& text) { OnEditChange(combo, text); });
+        connect(combo, &QComboBox::activated, this, [this, combo](int index) { OnSelChange(combo, index); });
+    }
+    LoadData();
+}
+
+CPPFmt::~CPPFmt() = default;
+
+std::string CPPFmt::Preview(const std::string& format)
+{
+    if (format.empty())
+        return {};
+    std::string out;
+    ExpandMacros("{" + format + "}", &out, COleDateTime::GetCurrentTime(), CurrentMacroTexts());
+    return out;
+}
+
+void CPPFmt::LoadData()
+{
+    m_ui->ctl1029->setText(FromCp932(m_strRest));
+    m_ui->ctl1030->setText(FromCp932(m_strToday));
+    m_ui->ctl1031->setText(FromCp932(m_strPass));
+    SetComboText(m_ui->ctl1060, m_strTimeStump);
+    SetComboText(m_ui->ctl1061, m_strCalendar);
+    m_ui->ctl1062->setText(FromCp932(m_strStampPreview));
+    m_ui->ctl1063->setText(FromCp932(m_strCalendarPreview));
+}
+
+bool CPPFmt::SaveData()
+{
+    m_strRest = ToCp932(m_ui->ctl1029->text());
+    m_strToday = ToCp932(m_ui->ctl1030->text());
+    m_strPass = ToCp932(m_ui->ctl1031->text());
+    m_strTimeStump = ToCp932(m_ui->ctl1060->currentText());
+    m_strCalendar = ToCp932(m_ui->ctl1061->currentText());
+    m_strStampPreview = ToCp932(m_ui->ctl1062->text());
+    m_strCalendarPreview = ToCp932(m_ui->ctl1063->text());
+    return true;
+}
+
+QLabel* CPPFmt::PreviewLabel(QComboBox* combo) const
+{
+    return combo == m_ui->ctl1060 ? m_ui->ctl1062 : m_ui->ctl1063;
+}
+
+void CPPFmt::OnEditChange(QComboBox* combo, const QString& text)
+{
+    PreviewLabel(combo)->setText(FromCp932(Preview(ToCp932(text))));
+}
+
+void CPPFmt::OnSelChange(QComboBox* combo, int index)
+{
+    const QString item = index >= 0 ? combo->itemText(index) : QString();
+    PreviewLabel(combo)->setText(FromCp932(Preview(ToCp932(item))));
+}

@@ -1,0 +1,86 @@
+#include "CPPTimeSignal.h"
+
+#include "model/Settings.h"
+#include "platform/Codec.h"
+#include "platform/FileDialog.h"
+#include "platform/Sound.h"
+#include "ui_options_signal.h"
+
+namespace {
+CPPTimeSignal::Player s_player;
+
+constexpr int kFirstTest = 1045; // 1045..1047
+constexpr int kFirstBrowse = 1048; // 1048..1050
+} // namespace
+
+CPPTimeSignal::CPPTimeSignal(QWidget* parent)
+    : QWidget(parent)
+    , m_bTimeSignal(TimeSignal)
+    , m_strReserveTime(ReserveTime)
+    , m_strFileName0(FileName0)
+    , m_strFileName1(FileName1)
+    , m_strFileName2(FileName2)
+    , m_ui(std::make_unique<Ui::CPPTimeSignal>())
+{
+    m_ui->setupUi(this);
+    const QPushButton* tests[] = { m_ui->ctl1045, m_ui->ctl1046, m_ui->ctl1047 };
+    const QPushButton* browses[] = { m_ui->ctl1048, m_ui->ctl1049, m_ui->ctl1050 };
+    for (int i = 0; i < 3; ++i) {
+        connect(tests[i], &QPushButton::clicked, this, [this, i] { OnTest(kFirstTest + i); });
+        connect(browses[i], &QPushButton::clicked, this, [this, i] { OnBrowse(kFirstBrowse + i); });
+    }
+    LoadData();
+}
+
+CPPTimeSignal::~CPPTimeSignal() = default;
+
+void CPPTimeSignal::SetPlayerForTesting(Player player)
+{
+    s_player = std::move(player);
+}
+
+void CPPTimeSignal::LoadData()
+{
+    m_ui->ctl1051->setChecked(m_bTimeSignal != 0);
+    m_ui->ctl1042->setText(FromCp932(m_strFileName0));
+    m_ui->ctl1039->setText(FromCp932(m_strReserveTime));
+    m_ui->ctl1043->setText(FromCp932(m_strFileName1));
+    m_ui->ctl1044->setText(FromCp932(m_strFileName2));
+}
+
+bool CPPTimeSignal::SaveData()
+{
+    m_bTimeSignal = m_ui->ctl1051->isChecked() ? 1 : 0;
+    m_strFileName0 = ToCp932(m_ui->ctl1042->text());
+    m_strReserveTime = ToCp932(m_ui->ctl1039->text());
+    m_strFileName1 = ToCp932(m_ui->ctl1043->text());
+    m_strFileName2 = ToCp932(m_ui->ctl1044->text());
+    return true;
+}
+
+std::string& CPPTimeSignal::FileMember(int index)
+{
+    return index == 0 ? m_strFileName0 : index == 1 ? m_strFileName1 : m_strFileName2;
+}
+
+void CPPTimeSignal::OnTest(int id)
+{
+    // The page's current text is played, not the stored setting.
+    SaveData();
+    const std::string& file = FileMember(id - kFirstTest);
+    if (s_player)
+        s_player(file);
+    else
+        PlayWave(file);
+}
+
+void CPPTimeSignal::OnBrowse(int id)
+{
+    const QString chosen
+        = FileDialog::getOpenFileName(QString(), QString(), QStringLiteral("WAVEﾌｧｲﾙ (*.WAV)"));
+    if (chosen.isEmpty())
+        return;
+    SaveData();
+    FileMember(id - kFirstBrowse) = ToCp932(chosen);
+    LoadData();
+}

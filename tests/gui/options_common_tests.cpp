@@ -1,0 +1,132 @@
+#include "main/CPPCommon.h"
+#include "options_fixture.h"
+
+namespace {
+
+class CommonPageTest : public OptionsTest { };
+
+TEST_F(CommonPageTest, ShowsTheCurrentSettings)
+{
+    SortNew = 1;
+    SortDel = 0;
+    SortPos = 5; // any non-zero value is on
+    SortCont = 1;
+    GridSort = 0;
+    MemoGap = 7;
+    TaskIcon = 2;
+    TaskBar = 1;
+    Grid = 1;
+    GridSize = 12;
+    IMEMode = 1;
+    DelConf = 0;
+    LogPath = ToCp932(QStringLiteral("/home/ユーザ/log\\"));
+    CPPCommon page;
+    page.show();
+
+    EXPECT_TRUE(Ctl<QCheckBox>(&page, 1034)->isChecked());
+    EXPECT_FALSE(Ctl<QCheckBox>(&page, 1035)->isChecked());
+    EXPECT_TRUE(Ctl<QCheckBox>(&page, 1036)->isChecked());
+    EXPECT_EQ(page.m_bSortPos, 1);
+    EXPECT_TRUE(Ctl<QCheckBox>(&page, 1037)->isChecked());
+    EXPECT_FALSE(Ctl<QCheckBox>(&page, 1044)->isChecked());
+    EXPECT_EQ(Ctl<QLineEdit>(&page, 1032)->text(), "7");
+    EXPECT_EQ(Ctl<QComboBox>(&page, 1022)->currentIndex(), 2);
+    EXPECT_EQ(Ctl<QComboBox>(&page, 1022)->currentText(), "全ﾒﾓの表示／非表示");
+    EXPECT_TRUE(Ctl<QCheckBox>(&page, 1038)->isChecked());
+    EXPECT_TRUE(Ctl<QCheckBox>(&page, 1039)->isChecked());
+    EXPECT_EQ(Ctl<QLineEdit>(&page, 1042)->text(), "12");
+    EXPECT_TRUE(Ctl<QCheckBox>(&page, 1040)->isChecked());
+    EXPECT_FALSE(Ctl<QCheckBox>(&page, 1041)->isChecked());
+    EXPECT_EQ(Ctl<QLineEdit>(&page, 1064)->text(), QStringLiteral("/home/ユーザ/log\\"));
+    EXPECT_EQ(Ctl<QLineEdit>(&page, 1064)->maxLength(), 255);
+}
+
+TEST_F(CommonPageTest, TheGridBoxesDecideWhichSpacingCanBeEdited)
+{
+    Grid = 0;
+    GridSort = 0;
+    CPPCommon page;
+    page.show();
+    QWidget* gap = Ctl<QWidget>(&page, 1033);
+    QWidget* spacing = Ctl<QWidget>(&page, 1043);
+    EXPECT_TRUE(gap->isEnabled());
+    EXPECT_FALSE(spacing->isEnabled());
+
+    Click(&page, 1044); // align to the grid: the grid spacing replaces the gap
+    EXPECT_FALSE(gap->isEnabled());
+    EXPECT_FALSE(Ctl<QLineEdit>(&page, 1032)->isEnabled());
+    EXPECT_TRUE(spacing->isEnabled());
+    EXPECT_EQ(page.m_bGridSort, 1);
+
+    Click(&page, 1039);
+    Click(&page, 1044);
+    EXPECT_TRUE(gap->isEnabled());
+    EXPECT_TRUE(spacing->isEnabled());
+
+    Click(&page, 1039); // both off
+    EXPECT_TRUE(gap->isEnabled());
+    EXPECT_FALSE(spacing->isEnabled());
+    EXPECT_EQ(page.m_bGrid, 0);
+}
+
+TEST_F(CommonPageTest, TheTrayIconChoiceIsTakenAtOnce)
+{
+    CPPCommon page;
+    page.show();
+    QComboBox* list = Ctl<QComboBox>(&page, 1022);
+    ASSERT_EQ(list->count(), 4);
+    EXPECT_EQ(list->itemText(0), "新規作成 - 編集");
+    EXPECT_EQ(list->itemText(1), "ｸﾘｯﾌﾟﾎﾞｰﾄﾞから作成");
+    EXPECT_EQ(list->itemText(3), "全ﾒﾓのｱｸﾃｨﾌﾞ化");
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(page.m_nTaskIcon, 1);
+    EXPECT_EQ(TaskIcon, 0); // the setting waits for OK
+}
+
+struct FieldCase {
+    int edit;
+    const char* text;
+    const char* message; // nullptr: accepted
+};
+
+TEST_F(CommonPageTest, RefusesAGapOrSpacingOutsideItsRange)
+{
+    const FieldCase cases[] = {
+        { 1032, "11", "0 から 10 迄の整数を入力してください。" },
+        { 1032, "-1", "0 から 10 迄の整数を入力してください。" },
+        { 1032, "abc", "整数を入力してください。" },
+        { 1032, "", "整数を入力してください。" },
+        { 1032, "0", nullptr },
+        { 1032, "10", nullptr },
+        { 1042, "4", "5 から 15 迄の整数を入力してください。" },
+        { 1042, "16", "5 から 15 迄の整数を入力してください。" },
+        { 1042, "1.5", "整数を入力してください。" },
+        { 1042, "5", nullptr },
+        { 1042, "15", nullptr },
+    };
+    for (const FieldCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.edit) + " " + c.text);
+        CPPCommon page;
+        page.show();
+        const int gapBefore = page.m_nMemoGap;
+        const int spacingBefore = page.m_nGridSize;
+        Type(&page, c.edit, QString::fromUtf8(c.text));
+        Click(&page, 1041); // a plain check box is taken even when a number is refused
+        bool saved = false;
+        const QString box = BoxShownBy([&] { saved = page.SaveData(); });
+        EXPECT_EQ(page.m_bDelConf, 1);
+        if (c.message) {
+            EXPECT_FALSE(saved);
+            EXPECT_EQ(box, QString::fromUtf8(c.message));
+            EXPECT_EQ(page.m_nMemoGap, gapBefore);
+            EXPECT_EQ(page.m_nGridSize, spacingBefore);
+        } else {
+            EXPECT_TRUE(saved);
+            EXPECT_EQ(box, QString());
+            EXPECT_EQ(c.edit == 1032 ? page.m_nMemoGap : page.m_nGridSize, std::stoi(c.text));
+        }
+    }
+}
+
+} // namespace
