@@ -301,8 +301,18 @@ TEST_F(StyleEditTest, TitleIsStoredWhenTheEditLosesTheFocus)
     EXPECT_EQ(b->m_title, "");
     EXPECT_EQ(List()->item(0)->text(), QStringLiteral("* ﾀｲﾄﾙ未設定 *"));
 
+    // Clicking another row first stores the title, then selects the row clicked.
+    Title()->setFocus();
+    Type(Title(), QStringLiteral("x"));
+    ClickRow(2);
+    EXPECT_EQ(b->m_title, "x");
+    EXPECT_EQ(SelectedRow(), 2);
+    EXPECT_EQ(Title()->text(), QStringLiteral("c"));
+    ClickRow(0);
+
     // No more than 20 characters can be typed.
     Title()->setFocus();
+    Title()->clear();
     Type(Title(), QString(25, QChar(u'ｱ')));
     Template()->setFocus();
     EXPECT_EQ(FromCp932(b->m_title), QString(20, QChar(u'ｱ')));
