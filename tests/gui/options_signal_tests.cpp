@@ -1,0 +1,81 @@
+#include "main/CPPTimeSignal.h"
+#include "options_fixture.h"
+#include "platform/FileDialog.h"
+
+namespace {
+
+class SignalPageTest : public OptionsTest {
+protected:
+    void SetUp() override
+    {
+        OptionsTest::SetUp();
+        CPPTimeSignal::SetPlayerForTesting([this](const std::string& file) { m_played.push_back(file); });
+    }
+    void TearDown() override
+    {
+        CPPTimeSignal::SetPlayerForTesting({});
+        OptionsTest::TearDown();
+    }
+    static QString Text(QWidget* page, int id) { return Ctl<QLineEdit>(page, id)->text(); }
+
+    std::vector<std::string> m_played;
+};
+
+TEST_F(SignalPageTest, ShowsTheCurrentSettings)
+{
+    TimeSignal = 1;
+    ReserveTime = "0900,1230";
+    FileName0 = "/snd/hour.wav";
+    FileName1 = ToCp932(QStringLiteral("/snd/予約.wav"));
+    FileName2 = "/snd/alarm.wav";
+    CPPTimeSignal page;
+    page.show();
+    EXPECT_TRUE(Ctl<QCheckBox>(&page, 1051)->isChecked());
+    EXPECT_EQ(Text(&page, 1039), "0900,1230");
+    EXPECT_EQ(Text(&page, 1042), "/snd/hour.wav");
+    EXPECT_EQ(Text(&page, 1043), QStringLiteral("/snd/予約.wav"));
+    EXPECT_EQ(Text(&page, 1044), "/snd/alarm.wav");
+    for (int id : { 1042, 1043, 1044 })
+        EXPECT_EQ(Ctl<QLineEdit>(&page, id)->maxLength(), 255) << id;
+}
+
+TEST_F(SignalPageTest, TestPlaysTheTextOnThePageNotTheSetting)
+{
+    FileName0 = "stored0.wav";
+    FileName1 = "stored1.wav";
+    CPPTimeSignal page;
+    page.show();
+    Type(&page, 1043, QStringLiteral("typed1.wav"));
+    Type(&page, 1044, QString());
+    Click(&page, 1045);
+    Click(&page, 1046);
+    Click(&page, 1047); // an empty name is still played: the player falls back to the default sound
+    EXPECT_EQ(m_played, (std::vector<std::string> { "stored0.wav", "typed1.wav", "" }));
+    EXPECT_EQ(FileName1, "stored1.wav");
+}
+
+TEST_F(SignalPageTest, BrowsePutsTheChosenPathIntoItsFieldOnly)
+{
+    CPPTimeSignal page;
+    page.show();
+    Type(&page, 1039, QStringLiteral("1200"));
+    Type(&page, 1042, QStringLiteral("typed.wav"));
+    const QString chosen = QStringLiteral("/home/user/音/ベル.WAV");
+    FileDialog::setNextFileName(chosen);
+    Click(&page, 1049);
+    EXPECT_EQ(Text(&page, 1043), chosen);
+    EXPECT_EQ(page.m_strFileName1, ToCp932(chosen));
+    EXPECT_EQ(Text(&page, 1042), "typed.wav"); // other edits survive the round trip
+    EXPECT_EQ(Text(&page, 1039), "1200");
+
+    FileDialog::setNextFileName(QString()); // cancelled
+    Click(&page, 1050);
+    EXPECT_EQ(Text(&page, 1044), "");
+    FileDialog::setNextFileName(QStringLiteral("/a.wav"));
+    Click(&page, 1048);
+    EXPECT_EQ(Text(&page, 1042), "/a.wav");
+    EXPECT_EQ(FileName0, ""); // the setting waits for OK
+    EXPECT_TRUE(m_played.empty());
+}
+
+} // namespace
