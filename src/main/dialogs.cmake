@@ -1,6 +1,6 @@
 target_sources(fusenpad_ui PRIVATE
   CStyleEditDlg.cpp
   CStyleEditDlg.h
-  CVersionDlg.cpp
-  CVersionDlg.h
+  CAboutDlg.cpp
+  CAboutDlg.h
 )

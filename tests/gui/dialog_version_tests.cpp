@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "command_dialog_helpers.h"
-#include "main/CVersionDlg.h"
+#include "main/CAboutDlg.h"
 #include "memo_fixture.h"
 
 namespace {
 
 class VersionDialogTest : public MemoWndTest {
 protected:
-    static std::vector<QString> Rows(const CVersionDlg& dlg)
+    static std::vector<QString> Rows(const CAboutDlg& dlg)
     {
         auto* list = dlg.findChild<QListWidget*>(QStringLiteral("ctl1013"));
         EXPECT_NE(list, nullptr);
@@ -27,7 +27,7 @@ protected:
 
 TEST_F(VersionDialogTest, ShowsTheProgramAndTheSystemWithNoNotes)
 {
-    CVersionDlg dlg;
+    CAboutDlg dlg;
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
     bool hasVersion = false;
     for (QLabel* l : dlg.findChildren<QLabel*>())
@@ -62,7 +62,7 @@ TEST_F(VersionDialogTest, CountsNotesByKindWhenOpened)
     Make(Record(230, 10, 100, 80));
     ASSERT_FALSE(hidden->isVisible());
 
-    CVersionDlg dlg;
+    CAboutDlg dlg;
     Make(Record(340, 10, 100, 80)); // later notes do not change an open dialog
     const std::vector<QString> rows = Rows(dlg);
     ASSERT_EQ(rows.size(), 5u);

@@ -5,21 +5,21 @@
 #include <memory>
 
 namespace Ui {
-class CVersionDlg;
+class CAboutDlg;
 }
 
 // "ﾊﾞｰｼﾞｮﾝ情報": the program's version, the system and the notes counted by kind.
-class CVersionDlg : public QDialog {
+class CAboutDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit CVersionDlg(QWidget* parent = nullptr);
-    ~CVersionDlg() override;
+    explicit CAboutDlg(QWidget* parent = nullptr);
+    ~CAboutDlg() override;
 
     // The first statistics row: the running system and its kernel.
     static QString SystemRow();
 
 private:
-    std::unique_ptr<Ui::CVersionDlg> m_ui;
+    std::unique_ptr<Ui::CAboutDlg> m_ui;
 };
 
 // Runs the dialog modally with g_bBusy set; afterwards g_bBusy is what it was before,

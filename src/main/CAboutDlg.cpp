@@ -1,4 +1,4 @@
-#include "CVersionDlg.h"
+#include "CAboutDlg.h"
 
 #include <QPixmap>
 #include <QSysInfo>
@@ -12,9 +12,9 @@ static void InitVersionIconResources()
     Q_INIT_RESOURCE(fusenpad);
 }
 
-CVersionDlg::CVersionDlg(QWidget* parent)
+CAboutDlg::CAboutDlg(QWidget* parent)
     : QDialog(parent)
-    , m_ui(std::make_unique<Ui::CVersionDlg>())
+    , m_ui(std::make_unique<Ui::CAboutDlg>())
 {
     InitVersionIconResources();
     m_ui->setupUi(this);
@@ -37,9 +37,9 @@ CVersionDlg::CVersionDlg(QWidget* parent)
                       .arg(memos.CountMemos(-1, -1, 0)));
 }
 
-CVersionDlg::~CVersionDlg() = default;
+CAboutDlg::~CAboutDlg() = default;
 
-QString CVersionDlg::SystemRow()
+QString CAboutDlg::SystemRow()
 {
     return QStringLiteral("OparatingSystem：%1 %2")
         .arg(QSysInfo::prettyProductName(), QSysInfo::kernelVersion());
@@ -50,7 +50,7 @@ void RunVersionDialog(QWidget* parent)
     const int wasBusy = g_bBusy;
     {
         CBusyGuard busy;
-        CVersionDlg dlg(parent);
+        CAboutDlg dlg(parent);
         dlg.exec();
     }
     g_bBusy = wasBusy;
