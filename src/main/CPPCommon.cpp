@@ -1,6 +1,7 @@
 #include "CPPCommon.h"
 
 #include <QLineEdit>
+#include <utility>
 
 #include "memo/CUpDownEdit.h"
 #include "model/Settings.h"
@@ -54,8 +55,10 @@ CPPCommon::CPPCommon(QWidget* parent)
     // The spin widgets carry the numbers of the arrows, their edits those of the edit controls.
     m_ui->ctl1033->findChild<QLineEdit*>()->setObjectName(QStringLiteral("ctl1032"));
     m_ui->ctl1043->findChild<QLineEdit*>()->setObjectName(QStringLiteral("ctl1042"));
-    m_ui->ctl1033->setRange(0, 10);
-    m_ui->ctl1043->setRange(5, 15);
+    for (auto [field, key] :
+        { std::pair { m_ui->ctl1033, "MemoGap" }, std::pair { m_ui->ctl1043, "GridSize" } })
+        if (const SettingDef* def = FindSetting("Common", key))
+            field->setRange(def->minValue, def->maxValue);
     LoadData();
     m_ui->ctl1022->setCurrentIndex(
         m_nTaskIcon >= 0 && m_nTaskIcon < m_ui->ctl1022->count() ? m_nTaskIcon : -1);
