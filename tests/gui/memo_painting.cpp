@@ -1,6 +1,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
+#include <algorithm>
+#include <cstring>
 #include <map>
 
 #include "memo/MemoPainting.h"
@@ -142,6 +144,118 @@ TEST_F(MemoFramePainting, DesktopOutlineWithCornerSquares)
     for (const auto& k : cases) {
         SCOPED_TRACE(k.style);
         ExpectPicture(Paint(12, 12, k.style, c), picture, { { 'D', teal }, { 'a', k.a }, { 'b', k.b } });
+    }
+}
+
+// Every style, pixel for pixel. The expected picture is worked out per pixel: its ring is its
+// distance to the nearest edge; the right and bottom edges of a ring take the second colour;
+// styles 13..15 then put 5 x 5 squares in the corners, filled and outlined.
+namespace {
+
+struct StyleRings {
+    int style;
+    const char* rings; // pairs of symbols from outside in
+    char cornerFill, cornerLine; // 0: no corner squares
+};
+
+const StyleRings kStyles[] = {
+    { 0, "lDhSllShDl", 0, 0 },
+    { 1, "hSllSh", 0, 0 },
+    { 2, "lDhSllll", 0, 0 },
+    { 3, "hDCS", 0, 0 },
+    { 4, "lD", 0, 0 },
+    { 5, "LKCC", 0, 0 },
+    { 6, "ShDl", 0, 0 },
+    { 7, "Dl", 0, 0 },
+    { 8, "KL", 0, 0 },
+    { 9, "ShhS", 0, 0 },
+    { 10, "DD", 0, 0 },
+    { 11, "", 0, 0 },
+    { 12, "DDSSll", 0, 0 },
+    { 13, "TTKKLLKK", 'L', 'K' },
+    { 14, "TTLLKKLL", 'K', 'L' },
+    { 15, "TTDDIIDD", 'I', 'D' },
+};
+
+QColor Expected(const StyleRings& s, int x, int y, int w, int h, const std::map<char, QColor>& legend)
+{
+    if (s.cornerFill) {
+        const int cx = x < 5 ? 0 : x >= w - 5 ? w - 5 : -1;
+        const int cy = y < 5 ? 0 : y >= h - 5 ? h - 5 : -1;
+        if (cx >= 0 && cy >= 0) {
+            const bool outline = x == cx || x == cx + 4 || y == cy || y == cy + 4;
+            return legend.at(outline ? s.cornerLine : s.cornerFill);
+        }
+    }
+    const int d = std::min({ x, y, w - 1 - x, h - 1 - y });
+    const int n = int(strlen(s.rings)) / 2;
+    if (d >= n)
+        return kUntouched;
+    const bool second = x == w - 1 - d || y == h - 1 - d;
+    return legend.at(s.rings[2 * d + (second ? 1 : 0)]);
+}
+
+// The palette of the fixture and the colours derived from red 0, green 128, blue 255.
+std::map<char, QColor> Legend()
+{
+    return {
+        { 'h', QColor(250, 250, 250) }, // HI
+        { 'l', QColor(220, 220, 220) }, // LT
+        { 'S', QColor(130, 130, 130) }, // SH
+        { 'D', QColor(20, 20, 20) }, // DK
+        { 'T', QColor(0, 128, 128) }, // desktop
+        { 'C', QColor(0, 128, 255) },
+        { 'L', QColor(100, 228, 255) },
+        { 'K', QColor(0, 28, 155) },
+        { 'I', QColor(255, 127, 0) },
+    };
+}
+
+} // namespace
+
+TEST_F(MemoFramePainting, EveryStylePixelForPixel)
+{
+    const COLORREF c = RGB(0, 128, 255);
+    const std::map<char, QColor> legend = Legend();
+    for (const QSize size : { QSize(13, 12), QSize(10, 10), QSize(24, 17) }) {
+        for (const StyleRings& s : kStyles) {
+            const QImage img = Paint(size.width(), size.height(), s.style, c);
+            int wrong = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    if (img.pixelColor(x, y) != Expected(s, x, y, img.width(), img.height(), legend)) {
+                        if (++wrong <= 3)
+                            ADD_FAILURE() << "style " << s.style << " " << size.width() << "x"
+                                          << size.height() << " pixel " << x << "," << y;
+                    }
+            EXPECT_EQ(wrong, 0) << "style " << s.style;
+        }
+    }
+}
+
+// On the window itself the rings fill the band outside the client area exactly.
+TEST_F(MemoFramePainting, WindowBandHoldsTheRingsOfEveryStyle)
+{
+    const COLORREF c = RGB(0, 128, 255);
+    const std::map<char, QColor> legend = Legend();
+    CMemo rec = Record(10, 10, 40, 30);
+    rec.SetBackColor(c);
+    CMemoWnd* w = Make(rec);
+    for (const StyleRings& s : kStyles) {
+        w->m_memo.m_frameStyle = s.style;
+        w->RefreshLooks();
+        const QImage img = w->grab().toImage();
+        ASSERT_EQ(img.size(), QSize(40, 30));
+        int wrong = 0;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x) {
+                QColor want = Expected(s, x, y, 40, 30, legend);
+                if (want == kUntouched)
+                    want = legend.at('C'); // the band's fill and the client background
+                if (img.pixelColor(x, y) != want && ++wrong <= 3)
+                    ADD_FAILURE() << "style " << s.style << " pixel " << x << "," << y;
+            }
+        EXPECT_EQ(wrong, 0) << "style " << s.style;
     }
 }
 
