@@ -8,6 +8,7 @@
 #include "main/CPPFmt.h"
 #include "main/CPPHotKey.h"
 #include "main/CPPTimeSignal.h"
+#include "main/CTimeSignal.h"
 #include "options_fixture.h"
 #include "platform/GlobalHotkeys.h"
 
@@ -29,6 +30,7 @@ protected:
     void TearDown() override
     {
         m_frame.reset();
+        CTimeSignal::Instance().Stop();
         GlobalHotkeys::SetSystemForTesting({});
         CPPTimeSignal::SetPlayerForTesting({});
         OptionsTest::TearDown();
@@ -138,6 +140,7 @@ TEST_F(OptionsSheetTest, CancelAfterChangingEveryPageLeavesEverythingAsItWas)
     EXPECT_EQ(Snapshot(), before);
     EXPECT_TRUE(m_registered.empty());
     EXPECT_FALSE(m_frame->isVisible());
+    EXPECT_FALSE(CTimeSignal::Instance().IsRunning());
 }
 
 TEST_F(OptionsSheetTest, OkWritesEverySettingInTheWriteBackOrder)
@@ -197,6 +200,38 @@ TEST_F(OptionsSheetTest, OkReappliesTheTaskbarButtonAndTheHotkeys)
         true));
     EXPECT_FALSE(m_frame->isVisible()); // the taskbar button goes at once
     EXPECT_EQ(m_registered, (std::vector<Registration> { { 32773, 2, 0x70 }, { 32798, 3, 0x4D } }));
+}
+
+TEST_F(OptionsSheetTest, OkStartsAndStopsTheTimeSignal)
+{
+    StartFrame();
+    ASSERT_FALSE(CTimeSignal::Instance().IsRunning());
+    EXPECT_TRUE(Run(
+        [](COptionsSheet& sheet) {
+            ShowPage(sheet, 3);
+            Type(sheet.m_timeSignal, 1039, QStringLiteral("0900,1230,"));
+        },
+        true));
+    EXPECT_TRUE(CTimeSignal::Instance().IsRunning());
+    EXPECT_EQ(m_frame->m_nReserveCount, 2);
+
+    EXPECT_TRUE(Run(
+        [](COptionsSheet& sheet) {
+            ShowPage(sheet, 3);
+            Click(sheet.m_timeSignal, 1051);
+            Type(sheet.m_timeSignal, 1039, QString());
+        },
+        true));
+    EXPECT_TRUE(CTimeSignal::Instance().IsRunning()); // the hourly signal alone keeps it going
+    EXPECT_EQ(TimeSignal, 1);
+
+    EXPECT_TRUE(Run(
+        [](COptionsSheet& sheet) {
+            ShowPage(sheet, 3);
+            Click(sheet.m_timeSignal, 1051);
+        },
+        true));
+    EXPECT_FALSE(CTimeSignal::Instance().IsRunning());
 }
 
 TEST_F(OptionsSheetTest, TheDeletionLogPathGetsOneFinalBackslash)
