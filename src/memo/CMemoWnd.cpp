@@ -283,6 +283,9 @@ void CMemoWnd::OnTimer(int id)
         Blink(true);
         m_memo.m_scheduled = g_neverDate;
         g_bModified = 1;
+        // A fired schedule needs no more ticks; only a macro in the text keeps the refresh going.
+        if (!m_memo.NeedsTimer())
+            m_timer1.stop();
     }
     const std::string& text = m_memo.GetDisplayText();
     if (text != m_textCtrl->Text()) {

@@ -73,6 +73,27 @@ TEST_F(MemoTimerTest, ScheduleFiresAtItsTimeAndNotBefore)
     EXPECT_EQ(g_bModified, 1);
 }
 
+TEST_F(MemoTimerTest, FiredScheduleStopsTheRefreshUnlessAMacroNeedsIt)
+{
+    CMemo rec = Alarm(COleDateTime(2024, 5, 1, 10, 0, 0));
+    CMemoWnd* plain = Make(rec);
+    rec.m_text = "{%#d}";
+    CMemoWnd* macro = Make(rec);
+    ASSERT_TRUE(plain->IsTimerRunning(1));
+    ASSERT_TRUE(macro->IsTimerRunning(1));
+    s_now = COleDateTime(2024, 5, 1, 10, 0, 0);
+    plain->OnTimer(1);
+    macro->OnTimer(1);
+    EXPECT_EQ(plain->m_blinking, 1);
+    EXPECT_EQ(macro->m_blinking, 1);
+    EXPECT_FALSE(plain->IsTimerRunning(1));
+    EXPECT_TRUE(macro->IsTimerRunning(1));
+    // The blink ticks go on until the pointer comes.
+    EXPECT_TRUE(plain->IsTimerRunning(2));
+    plain->Blink(false);
+    EXPECT_FALSE(plain->IsTimerRunning(2));
+}
+
 TEST_F(MemoTimerTest, ScheduleWithoutFlagsStillBlinks)
 {
     CMemo rec = Alarm(COleDateTime(2024, 5, 1, 9, 59, 59));
