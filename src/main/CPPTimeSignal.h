@@ -8,7 +8,6 @@
 namespace Ui {
 class CPPTimeSignal;
 }
-class QLineEdit;
 
 // "時報・ｱﾗｰﾑ": the hourly signal, the reserve times and the three sound files, with a Test and
 // a Browse button for each file. Works on copies of the settings.
