@@ -161,18 +161,19 @@ TEST(SpaceDialog, OkAcceptsOnlyIntegersInRange)
         const char* y;
         bool accepted;
         const char* message;
+        int refused; // the field that keeps the focus
     };
     const Case cases[] = {
-        { "10", "-15", true, "" },
-        { "0", "10", true, "" },
-        { " 3 ", "-2", true, "" },
-        { "11", "0", false, "0 から 10 迄の整数を入力してください。" },
-        { "-1", "0", false, "0 から 10 迄の整数を入力してください。" },
-        { "5", "-16", false, "-15 から 10 迄の整数を入力してください。" },
-        { "5", "11", false, "-15 から 10 迄の整数を入力してください。" },
-        { "abc", "0", false, "整数を入力してください。" },
-        { "5", "", false, "整数を入力してください。" },
-        { "5x", "0", false, "整数を入力してください。" },
+        { "10", "-15", true, "", 0 },
+        { "0", "10", true, "", 0 },
+        { " 3 ", "-2", true, "", 0 },
+        { "11", "0", false, "0 から 10 迄の整数を入力してください。", 1008 },
+        { "-1", "-99", false, "0 から 10 迄の整数を入力してください。", 1008 },
+        { "5", "-16", false, "-15 から 10 迄の整数を入力してください。", 1010 },
+        { "5", "11", false, "-15 から 10 迄の整数を入力してください。", 1010 },
+        { "abc", "0", false, "整数を入力してください。", 1008 },
+        { "5", "", false, "整数を入力してください。", 1010 },
+        { "5x", "0", false, "整数を入力してください。", 1008 },
     };
     for (const Case& c : cases) {
         CSpaceDlg dlg(4, 2);
@@ -191,6 +192,9 @@ TEST(SpaceDialog, OkAcceptsOnlyIntegersInRange)
             MessageBox::Show(QString(), MessageBox::Information); // use up the prepared answer
         } else {
             EXPECT_TRUE(dlg.isVisible()) << c.x << "," << c.y;
+            auto* field = Control<CUpDownEdit>(&dlg, c.refused);
+            EXPECT_EQ(dlg.focusWidget(), field) << c.x << "," << c.y;
+            EXPECT_EQ(field->findChild<QLineEdit*>()->selectedText(), field->text()) << c.x << "," << c.y;
             EXPECT_EQ(MessageBox::lastText(), QString::fromUtf8(c.message)) << c.x << "," << c.y;
             EXPECT_EQ(dlg.m_spacing, (CPoint { 4, 2 }));
         }
@@ -221,6 +225,9 @@ TEST(StyleRegDialog, ShowsTheCallersChoiceAndReturnsTheEntries)
     auto* autoSize = Control<QCheckBox>(&dlg, 1024);
     auto* makeDefault = Control<QCheckBox>(&dlg, 1025);
     EXPECT_EQ(title->maxLength(), 20);
+    dlg.show();
+    QApplication::setActiveWindow(&dlg);
+    EXPECT_EQ(dlg.focusWidget(), title);
     EXPECT_TRUE(autoSize->isChecked());
     EXPECT_FALSE(makeDefault->isChecked());
     title->setText(QStringLiteral("黄色"));
