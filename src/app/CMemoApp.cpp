@@ -58,8 +58,9 @@ std::string SetAsideBrokenFile(const std::string& path)
 }
 
 namespace {
-// Tells the user that a data file could not be read whole and what became of it.
-void ReportBrokenFile(
+// Tells the user that a data file could not be read whole and what became of it. Returns true
+// when the file was kept aside under a new name.
+bool ReportBrokenFile(
     const char* kind, const std::string& path, const FileResult& r, std::size_t kept, const char* unit)
 {
     const std::string aside = SetAsideBrokenFile(path);
@@ -72,6 +73,7 @@ void ReportBrokenFile(
     else
         text += QStringLiteral("元のﾌｧｲﾙは「%1」として残しました。").arg(QFile::decodeName(aside.c_str()));
     MessageBox::Show(text, MessageBox::Warning);
+    return !aside.empty();
 }
 } // namespace
 
@@ -83,8 +85,10 @@ void LoadMemoFile()
     for (const CMemo& record : records)
         new CMemoWnd(&record);
     RaiseTopmostMemos();
-    if (!r.ok && !r.missing)
-        ReportBrokenFile("ﾃﾞｰﾀﾌｧｲﾙ", path, r, records.size(), "ﾒﾓ");
+    // Once the damaged file is aside, the records read whole are the only copy under the
+    // file's name: without a save now the next start would find no notes.
+    if (!r.ok && !r.missing && ReportBrokenFile("ﾃﾞｰﾀﾌｧｲﾙ", path, r, records.size(), "ﾒﾓ"))
+        SaveMemoFile();
 }
 
 void LoadStyleFile()
@@ -92,8 +96,8 @@ void LoadStyleFile()
     const std::string path = DataFilePath(kStyleFileName);
     const std::size_t before = g_styleList.GetCount();
     const FileResult r = LoadStyles(path, g_styleList);
-    if (!r.ok && !r.missing)
-        ReportBrokenFile("ｽﾀｲﾙﾌｧｲﾙ", path, r, g_styleList.GetCount() - before, "ｽﾀｲﾙ");
+    if (!r.ok && !r.missing && ReportBrokenFile("ｽﾀｲﾙﾌｧｲﾙ", path, r, g_styleList.GetCount() - before, "ｽﾀｲﾙ"))
+        SaveStyleFile();
 }
 
 void InstallFontSubstitutions()

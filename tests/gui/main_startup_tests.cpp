@@ -114,7 +114,12 @@ TEST_F(StartupTest, DamagedMemoFileIsKeptAsideAndTheWholeRecordsAreUsed)
 
     ASSERT_EQ(g_memoList.GetCount(), 1u);
     EXPECT_EQ((*g_memoList.begin())->m_text, "first");
-    EXPECT_FALSE(QFile::exists(path));
+    // The file under the old name now holds the note read whole, so the next start finds it.
+    std::vector<CMemo> saved;
+    ASSERT_TRUE(LoadMemos(QFile::encodeName(path).toStdString(), saved).ok);
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].m_text, "first");
+    EXPECT_EQ(g_bModified, 0);
     const QStringList aside = AsideFiles(QStringLiteral("Fusenpad.dat"));
     ASSERT_EQ(aside.size(), 1);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^Fusenpad\\.dat\\.broken-\\d{8}-\\d{6}$"))
@@ -143,8 +148,13 @@ TEST_F(StartupTest, DamagedStyleFileIsKeptAsideWithTheStylesReadWhole)
 
     ASSERT_EQ(g_styleList.GetCount(), 1u);
     EXPECT_EQ(g_styleList.GetHead()->m_title, "one");
-    EXPECT_FALSE(QFile::exists(path));
-    EXPECT_EQ(AsideFiles(QStringLiteral("MemoStyl.dat")).size(), 1);
+    CStyleList saved;
+    ASSERT_TRUE(LoadStyles(QFile::encodeName(path).toStdString(), saved).ok);
+    ASSERT_EQ(saved.GetCount(), 1u);
+    EXPECT_EQ(saved.GetHead()->m_title, "one");
+    const QStringList aside = AsideFiles(QStringLiteral("MemoStyl.dat"));
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(ReadAll(m_dir.filePath(aside[0])), QByteArray::fromStdString(bytes));
     EXPECT_TRUE(MessageBox::lastText().contains(QStringLiteral("MemoStyl.dat")));
 }
 
