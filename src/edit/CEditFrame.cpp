@@ -20,8 +20,10 @@
 #include "EditIcons.h"
 #include "EditMenu.h"
 #include "EditPrompts.h"
+#include "ToolBarStyle.h"
 #include "app/CMemoApp.h"
 #include "main/CMainFrame.h"
+#include "main/CStyleEditDlg.h"
 #include "memo/Arrange.h"
 #include "model/CMemoList.h"
 #include "model/CMemoStl.h"
@@ -221,6 +223,7 @@ void CEditFrame::BuildBars()
         m_wndEditBar->addAction(m_actions.value(id));
     m_wndEditBar->addSeparator();
     m_wndEditBar->addAction(m_actions.value(ID_EDIT_SELECT_ALL));
+    MakeToolBarCompact(m_wndEditBar);
 
     m_alarmDock->setObjectName(QStringLiteral("bar%1").arg(ID_VIEW_ALARMBAR));
     m_alarmDock->setWidget(m_wndAlarmBar);
@@ -424,6 +427,7 @@ void CEditFrame::OnCommand(int id)
         m_memo.m_alarm = m_memo.m_alarm ? 0 : 1;
         break;
     case ID_STYLE_EDIT:
+        RunStyleEditDialog(this);
         // The style edit dialog may have changed the list: rebuild, then keep the file in step.
         FillStyleCombo();
         SaveStyleFile();

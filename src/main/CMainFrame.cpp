@@ -6,8 +6,12 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMenu>
+#include <QTimer>
 #include <vector>
 
+#include "CAboutDlg.h"
+#include "COptionsSheet.h"
+#include "CTimeSignal.h"
 #include "TrayMenu.h"
 #include "app/CMemoApp.h"
 #include "edit/CEditFrame.h"
@@ -62,7 +66,6 @@ CMainFrame::CMainFrame()
     setWindowOpacity(0.0);
     setAttribute(Qt::WA_QuitOnClose, false);
     CMemoList::SetHiddenQuery(&IsNoteHidden);
-    m_signalTimer.setInterval(1000);
     TrayIcon(0);
     m_hotKeys = new GlobalHotkeys(this);
     connect(m_hotKeys, &GlobalHotkeys::Pressed, this, &CMainFrame::OnHotKey);
@@ -241,6 +244,9 @@ void CMainFrame::EditMemo(CMemo* memo)
     if (!memo) {
         memo = g_styleList.PrepareNewMemo();
         SetNewMemoPos(memo);
+    } else if (memo->m_owner) {
+        // The edit copy must hold the note's own colours, not the inverted blink ones.
+        memo->m_owner->Blink(false);
     }
     g_bBusy = 1; // the edit window clears it when it closes
     auto* frame = new CEditFrame(memo, this);
@@ -336,11 +342,20 @@ void CMainFrame::ArrangeMemos(int id)
     ::ArrangeMemos(id);
 }
 
-void CMainFrame::ShowOptions() { }
+void CMainFrame::ShowOptions()
+{
+    RunOptionsSheet(this);
+}
 
-void CMainFrame::ShowVersion() { }
+void CMainFrame::ShowVersion()
+{
+    RunVersionDialog(this);
+}
 
-void CMainFrame::SetSignalTimer() { }
+void CMainFrame::SetSignalTimer()
+{
+    CTimeSignal::Instance().SetSignalTimer();
+}
 
 void CMainFrame::ShowTaskbarEntry(bool on)
 {
@@ -372,7 +387,7 @@ void CMainFrame::DestroyWindow()
     if (m_bDestroyed)
         return;
     m_bDestroyed = true;
-    m_signalTimer.stop();
+    CTimeSignal::Instance().Stop();
     TrayIcon(3);
     HotKeys(1);
     // A blinking note shows inverted colours; the file keeps the real ones.

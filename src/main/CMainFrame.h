@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QSystemTrayIcon>
-#include <QTimer>
 #include <QWidget>
 
 class CMemo;
@@ -56,7 +55,6 @@ public:
     void ShowTaskbarEntry(bool on);
 
     QSystemTrayIcon* m_trayIcon = nullptr;
-    QTimer m_signalTimer; // the time signal, every second while needed
     GlobalHotkeys* m_hotKeys = nullptr;
 
 protected:

@@ -24,10 +24,9 @@ CTimeSignal::CTimeSignal(QObject* parent)
 
 CTimeSignal& CTimeSignal::Instance()
 {
-    if (!s_instance) {
-        QObject* owner = CMainFrame::Instance();
-        s_instance = new CTimeSignal(owner ? owner : QCoreApplication::instance());
-    }
+    // Owned by the application, so it outlives every main frame a test makes.
+    if (!s_instance)
+        s_instance = new CTimeSignal(QCoreApplication::instance());
     return *s_instance;
 }
 

@@ -1,6 +1,8 @@
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QTimer>
 #include <cstring>
 
 #include "edit/CStyleCombo.h"
@@ -140,6 +142,11 @@ TEST_F(EditTest, WithoutAStyleTheNoteKeepsItsLooks)
     // A style chosen and then dropped by the rebuild after the style dialog is not applied.
     CEditFrame* f = Open(note->m_memo);
     Combo(f)->setCurrentIndex(0);
+    // The style edit dialog opens modally; close it as a user would.
+    QTimer::singleShot(0, [] {
+        if (QWidget* dialog = QApplication::activeModalWidget())
+            dialog->close();
+    });
     f->OnCommand(ID_STYLE_EDIT);
     EXPECT_EQ(Combo(f)->currentIndex(), -1);
     EXPECT_EQ(Combo(f)->count(), 1);
