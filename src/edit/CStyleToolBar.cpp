@@ -3,6 +3,7 @@
 #include <QSignalBlocker>
 
 #include "EditPrompts.h"
+#include "ToolBarStyle.h"
 #include "model/CStyleList.h"
 #include "platform/Codec.h"
 #include "resource.h"
@@ -34,6 +35,7 @@ void CStyleToolBar::Create(COLORREF backColor, COLORREF textColor, const QList<Q
         else
             addSeparator();
     }
+    MakeToolBarCompact(this);
 }
 
 void CStyleToolBar::FillStyleCombo()

@@ -454,3 +454,25 @@ TEST_F(EditTest, EditCommandsFollowTheSelectionAndTheText)
     f->OnCommand(ID_EDIT_PASTE);
     EXPECT_EQ(f->m_wndView->toPlainText(), QStringLiteral("hello"));
 }
+
+TEST_F(EditTest, BothToolbarsFitTheDefaultWidth)
+{
+    CEditFrame* f = Open(Record());
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(f->frameGeometry().width(), 500);
+    for (QToolBar* bar : { static_cast<QToolBar*>(f->m_wndToolBar), f->m_wndEditBar }) {
+        ASSERT_EQ(bar->y(), f->m_wndToolBar->y()); // one row
+        EXPECT_LE(bar->geometry().right(), f->width() - 1);
+        for (QAction* a : bar->actions()) {
+            if (a->isSeparator())
+                continue;
+            QWidget* w = bar->widgetForAction(a);
+            ASSERT_NE(w, nullptr);
+            // Nothing is pushed into the overflow menu.
+            EXPECT_TRUE(w->isVisible()) << a->data().toInt();
+            EXPECT_TRUE(bar->rect().contains(w->geometry())) << a->data().toInt();
+        }
+    }
+}
