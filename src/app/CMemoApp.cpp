@@ -58,12 +58,10 @@ std::string SetAsideBrokenFile(const std::string& path)
 }
 
 namespace {
-// Tells the user that a data file could not be read whole and what became of it. Returns true
-// when the file was kept aside under a new name.
-bool ReportBrokenFile(
-    const char* kind, const std::string& path, const FileResult& r, std::size_t kept, const char* unit)
+// Tells the user that a data file could not be read whole and what became of it.
+void ReportBrokenFile(const char* kind, const std::string& path, const FileResult& r, std::size_t kept,
+    const char* unit, const std::string& aside)
 {
-    const std::string aside = SetAsideBrokenFile(path);
     QString text = QString::fromUtf8(kind) + QStringLiteral("を最後まで読み込めませんでした。\n\n")
         + QFile::decodeName(path.c_str()) + QLatin1Char('\n')
         + QStringLiteral("理由: %1（%2ﾊﾞｲﾄ目）\n\n").arg(QString::fromStdString(r.error)).arg(r.offset)
@@ -73,10 +71,12 @@ bool ReportBrokenFile(
     else
         text += QStringLiteral("元のﾌｧｲﾙは「%1」として残しました。").arg(QFile::decodeName(aside.c_str()));
     MessageBox::Show(text, MessageBox::Warning);
-    return !aside.empty();
 }
 } // namespace
 
+// Once a damaged file is aside, the records read whole are written under its name at once
+// (before the message box, which an exit request may interrupt): otherwise the next start
+// would find nothing.
 void LoadMemoFile()
 {
     const std::string path = DataFilePath(kMemoFileName);
@@ -85,10 +85,12 @@ void LoadMemoFile()
     for (const CMemo& record : records)
         new CMemoWnd(&record);
     RaiseTopmostMemos();
-    // Once the damaged file is aside, the records read whole are the only copy under the
-    // file's name: without a save now the next start would find no notes.
-    if (!r.ok && !r.missing && ReportBrokenFile("ﾃﾞｰﾀﾌｧｲﾙ", path, r, records.size(), "ﾒﾓ"))
+    if (r.ok || r.missing)
+        return;
+    const std::string aside = SetAsideBrokenFile(path);
+    if (!aside.empty())
         SaveMemoFile();
+    ReportBrokenFile("ﾃﾞｰﾀﾌｧｲﾙ", path, r, records.size(), "ﾒﾓ", aside);
 }
 
 void LoadStyleFile()
@@ -96,8 +98,12 @@ void LoadStyleFile()
     const std::string path = DataFilePath(kStyleFileName);
     const std::size_t before = g_styleList.GetCount();
     const FileResult r = LoadStyles(path, g_styleList);
-    if (!r.ok && !r.missing && ReportBrokenFile("ｽﾀｲﾙﾌｧｲﾙ", path, r, g_styleList.GetCount() - before, "ｽﾀｲﾙ"))
+    if (r.ok || r.missing)
+        return;
+    const std::string aside = SetAsideBrokenFile(path);
+    if (!aside.empty())
         SaveStyleFile();
+    ReportBrokenFile("ｽﾀｲﾙﾌｧｲﾙ", path, r, g_styleList.GetCount() - before, "ｽﾀｲﾙ", aside);
 }
 
 void InstallFontSubstitutions()
@@ -140,13 +146,24 @@ bool CMemoApp::InitInstance()
     m_mainFrame = std::make_unique<CMainFrame>();
     CMainFrame* frame = m_mainFrame.get();
 #ifndef QT_NO_SESSIONMANAGER
-    QObject::connect(qApp, &QGuiApplication::commitDataRequest, frame,
-        [frame](QSessionManager&) { frame->DestroyWindow(); });
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, frame, [this, frame](QSessionManager&) {
+        m_exitRequested = true;
+        frame->DestroyWindow();
+    });
 #endif
-    InstallExitSignals(frame, [frame] { frame->RequestExit(); });
+    InstallExitSignals(frame, [this, frame] {
+        m_exitRequested = true;
+        frame->RequestExit();
+    });
 
     LoadMemoFile();
     LoadStyleFile();
+    // A request that came while a start-up message was open may already have closed
+    // everything; the event loop must not start after that, or the program would hang.
+    if (m_exitRequested) {
+        frame->DestroyWindow();
+        return false;
+    }
     frame->ShowTaskbarEntry(TaskBar != 0);
     return true;
 }

@@ -21,6 +21,7 @@ private:
     std::unique_ptr<SingleInstance> m_instanceLock;
     std::unique_ptr<CQtSettingsStore> m_store;
     std::unique_ptr<CMainFrame> m_mainFrame;
+    bool m_exitRequested = false; // a signal or the session's end asked the program to close
 };
 
 extern std::string g_startDir; // the data directory, fixed at start-up

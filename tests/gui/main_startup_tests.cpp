@@ -1,8 +1,11 @@
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -19,6 +22,18 @@
 #include "platform/SingleInstance.h"
 
 namespace {
+
+// Start-up reads the settings and takes the instance lock: never those of the real user.
+struct PrivateUserDirs {
+    PrivateUserDirs()
+    {
+        QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("config"))));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_dir.path()));
+    }
+    QTemporaryDir m_dir;
+};
+const PrivateUserDirs s_userDirs;
 
 QByteArray ReadAll(const QString& path)
 {
@@ -185,6 +200,47 @@ TEST_F(StartupTest, FailedSavesShowTheirMessagesAndKeepTheDirtyFlag)
     EXPECT_EQ(MessageBox::lastText(), QStringLiteral("ｽﾀｲﾙﾌｧｲﾙ保存ｴﾗｰ"));
 }
 
+TEST(StartupExit, SignalDuringTheDamagedFileMessageEndsStartupWithTheNotesSaved)
+{
+    QTemporaryDir data;
+    CMemo a, b;
+    a.m_text = "first";
+    b.m_text = "second";
+    std::string bytes = WriteMemoStream({ &a, &b });
+    bytes.resize(bytes.size() - 7);
+    WriteAll(data.filePath(QStringLiteral("Fusenpad.dat")), QByteArray::fromStdString(bytes));
+    const QString oldDir = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(data.path()));
+    g_styleList.RemoveAll();
+    g_bModified = 0;
+
+    // The message box is really shown; the signal comes while it waits for the user.
+    QTimer::singleShot(50, [] { ::raise(SIGTERM); });
+    bool closedByHand = false;
+    QTimer::singleShot(5000, [&closedByHand] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            closedByHand = true;
+            box->close();
+        }
+    });
+    CMemoApp app;
+    const bool run = app.InitInstance();
+    for (int sig : { SIGTERM, SIGHUP, SIGINT })
+        ::signal(sig, SIG_DFL);
+
+    EXPECT_FALSE(closedByHand);
+    EXPECT_FALSE(run) << "the event loop would start after the exit path already ran";
+    EXPECT_TRUE(g_memoList.IsEmpty());
+    std::vector<CMemo> saved;
+    ASSERT_TRUE(
+        LoadMemos(QFile::encodeName(data.filePath(QStringLiteral("Fusenpad.dat"))).toStdString(), saved).ok);
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].m_text, "first");
+    app.ExitInstance();
+    QDir::setCurrent(oldDir);
+    g_styleList.RemoveAll();
+}
+
 TEST(QtSettingsStore, StoresUtf8AndReadsCp932Back)
 {
     QTemporaryDir dir;
@@ -209,6 +265,25 @@ TEST(QtSettingsStore, StoresUtf8AndReadsCp932Back)
     EXPECT_FALSE(store.ReadInt("Common", "Missing", number));
     EXPECT_FALSE(store.ReadString("Alarm", "Missing", text));
     EXPECT_EQ(number, -1);
+}
+
+TEST(QtSettingsStore, AwkwardStringsSurviveTheIniFile)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("Fusenpad97.ini"));
+    const std::vector<std::string> values = { "0930,1200", " @\x93\xfa", "trail ", "a;b=c", "\\srv\\log\\",
+        "%y/%m/%d %a %H:%M", "\"q\"", "#x", "", "1", "line\r\nnext" };
+    {
+        CQtSettingsStore store(ini);
+        for (std::size_t i = 0; i < values.size(); ++i)
+            store.WriteString("Alarm", "K" + std::to_string(i), values[i]);
+    }
+    CQtSettingsStore store(ini);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        std::string back = "unread";
+        EXPECT_TRUE(store.ReadString("Alarm", "K" + std::to_string(i), back)) << i;
+        EXPECT_EQ(back, values[i]) << i;
+    }
 }
 
 TEST(SingleInstanceLock, SecondHolderIsRefusedUntilTheFirstReleases)
