@@ -343,6 +343,12 @@ void CEditFrame::LoadPhrases()
 void CEditFrame::FillStyleCombo()
 {
     m_wndToolBar->FillStyleCombo();
+    // Another edit window's box may point to a style the dialog has just deleted.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* other = qobject_cast<CEditFrame*>(w);
+        if (other && other != this)
+            other->m_wndToolBar->RefreshStyleCombo();
+    }
 }
 
 void CEditFrame::SetImeOpen(bool open)

@@ -50,3 +50,16 @@ void CStyleToolBar::FillStyleCombo()
     m_wndStyleCombo->setCurrentIndex(-1);
     m_wndStyleCombo->update();
 }
+
+void CStyleToolBar::RefreshStyleCombo()
+{
+    const CMemoStl* chosen = m_wndStyleCombo->SelectedStyle();
+    FillStyleCombo();
+    for (int i = 0; chosen && i < m_wndStyleCombo->count(); ++i) {
+        if (m_wndStyleCombo->StyleAt(i) == chosen) {
+            const QSignalBlocker block(m_wndStyleCombo);
+            m_wndStyleCombo->setCurrentIndex(i);
+            break;
+        }
+    }
+}

@@ -17,6 +17,8 @@ public:
 
     // One item per style of g_styleList, in list order; afterwards nothing is selected.
     void FillStyleCombo();
+    // The same, keeping the chosen style chosen while it is still in the list.
+    void RefreshStyleCombo();
 
     CStyleCombo* m_wndStyleCombo; // owned by the toolbar
 };

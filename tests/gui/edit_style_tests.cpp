@@ -162,3 +162,32 @@ TEST_F(EditTest, WithoutAStyleTheNoteKeepsItsLooks)
     EXPECT_TRUE(LoadStyles(DataFilePath(kStyleFileName), styles).ok);
     EXPECT_EQ(styles.GetCount(), 1u);
 }
+
+TEST_F(EditTest, AStyleDeletedFromAnotherEditWindowIsDroppedFromEveryBox)
+{
+    CMemoStl* gone = g_styleList.AddTail(Style("gone", "", RGB(9, 9, 9), RGB(250, 250, 250)));
+    CMemoStl* kept = g_styleList.AddTail(Style("kept", "", RGB(1, 1, 1), RGB(2, 2, 2)));
+    CMemo rec = Record();
+    rec.SetBackColor(RGB(40, 50, 60));
+    CEditFrame* a = Open(rec);
+    CEditFrame* b = Open(rec);
+    CEditFrame* c = Open(rec);
+    a->show();
+    b->show();
+    c->show();
+    Combo(a)->setCurrentIndex(0);
+    Combo(c)->setCurrentIndex(1);
+    Type(a, QStringLiteral("a"));
+
+    // What the style command of window b does once its dialog has deleted a style.
+    g_styleList.DeleteStyle(gone);
+    b->FillStyleCombo();
+    for (CEditFrame* f : { a, b, c })
+        ASSERT_EQ(Combo(f)->count(), 1);
+    EXPECT_EQ(Combo(a)->currentIndex(), -1);
+    EXPECT_EQ(Combo(c)->currentIndex(), 0); // its choice still exists
+    EXPECT_EQ(Combo(c)->SelectedStyle(), kept);
+    EXPECT_EQ(a->m_wndView->toPlainText(), QStringLiteral("a"));
+    ASSERT_TRUE(a->SaveMemo());
+    EXPECT_EQ(a->m_memo.GetBackColor(), RGB(40, 50, 60));
+}
