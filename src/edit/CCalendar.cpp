@@ -4,8 +4,8 @@
 #include <QPushButton>
 
 #include "CDayCell.h"
-#include "resource.h"
 #include "InputBarLayout.h"
+#include "resource.h"
 #include "text/COleDateTime.h"
 
 namespace {

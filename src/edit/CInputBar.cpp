@@ -9,7 +9,6 @@
 
 #include "CCalendar.h"
 #include "CDayCell.h"
-#include "resource.h"
 #include "InputBarLayout.h"
 #include "InputPrompts.h"
 #include "PhraseFile.h"
@@ -17,6 +16,7 @@
 #include "model/Settings.h"
 #include "platform/Codec.h"
 #include "platform/ShellOpen.h"
+#include "resource.h"
 #include "text/COleDateTime.h"
 #include "text/DateFormat.h"
 #include "text/DateMacros.h"

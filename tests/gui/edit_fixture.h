@@ -15,8 +15,8 @@
 #include "model/CStyleList.h"
 #include "model/MemoFile.h"
 #include "model/Settings.h"
-#include "platform/Codec.h"
 #include "note_helpers.h"
+#include "platform/Codec.h"
 
 // Edit windows and notes made by a test, a private data folder, a settings store in memory
 // and a fixed clock.

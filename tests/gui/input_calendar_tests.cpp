@@ -6,8 +6,8 @@
 #include <QTest>
 #include <ostream>
 
-#include "resource.h"
 #include "input_fixture.h"
+#include "resource.h"
 
 namespace {
 

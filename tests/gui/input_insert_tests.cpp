@@ -2,8 +2,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "resource.h"
 #include "input_fixture.h"
+#include "resource.h"
 #include "text/Cp932.h"
 
 namespace {
