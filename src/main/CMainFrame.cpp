@@ -1,5 +1,6 @@
 #include "CMainFrame.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QFile>
@@ -384,29 +385,38 @@ void CMainFrame::RequestExit()
 
 void CMainFrame::DestroyWindow()
 {
-    if (m_bDestroyed)
-        return;
-    m_bDestroyed = true;
-    CTimeSignal::Instance().Stop();
-    TrayIcon(3);
-    HotKeys(1);
-    // A blinking note shows inverted colours; the file keeps the real ones.
-    for (CMemo* m : g_memoList)
-        if (m->m_owner)
-            m->m_owner->Blink(false);
-    if (g_bModified)
-        SaveMemoFile();
-    QFile::remove(QFile::decodeName(DataFilePath(kLinkFileName).c_str()));
-    // An edit window still open (a signal or the session's end) goes without saving.
-    for (CEditFrame* edit : findChildren<CEditFrame*>(Qt::FindDirectChildrenOnly))
-        edit->close();
+    if (!m_bDestroyed) {
+        m_bDestroyed = true;
+        CTimeSignal::Instance().Stop();
+        TrayIcon(3);
+        HotKeys(1);
+        // A blinking note shows inverted colours; the file keeps the real ones.
+        for (CMemo* m : g_memoList)
+            if (m->m_owner)
+                m->m_owner->Blink(false);
+        if (g_bModified)
+            SaveMemoFile();
+        QFile::remove(QFile::decodeName(DataFilePath(kLinkFileName).c_str()));
+        // An edit window still open (a signal or the session's end) goes without saving.
+        for (CEditFrame* edit : findChildren<CEditFrame*>(Qt::FindDirectChildrenOnly))
+            edit->close();
+        m_bTaskbarEntry = false;
+        hide();
+        QCoreApplication::exit(0);
+    }
+    // A note whose menu or dialog is still open has its handler on the stack: it goes once
+    // the event loops have unwound, or when this is called again outside them.
+    const bool nested = QApplication::activeModalWidget() || QApplication::activePopupWidget();
     std::vector<CMemoWnd*> windows;
     for (CMemo* m : g_memoList)
         if (m->m_owner)
             windows.push_back(m->m_owner);
-    for (CMemoWnd* w : windows)
-        delete w;
-    m_bTaskbarEntry = false;
-    hide();
-    QCoreApplication::exit(0);
+    for (CMemoWnd* w : windows) {
+        if (nested) {
+            w->hide();
+            w->deleteLater();
+        } else {
+            delete w;
+        }
+    }
 }

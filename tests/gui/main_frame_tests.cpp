@@ -2,6 +2,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QMenu>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -54,6 +55,9 @@ protected:
         g_bBusy = 0;
         g_bModified = 0;
         ResetSettings();
+        // DestroyWindow ends every event loop; a loop run to its end lets later tests open dialogs.
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
     }
 
     static void DeleteNotes()
@@ -333,6 +337,32 @@ TEST_F(MainFrameTest, DestroyWindowWithoutChangesWritesNothingAndClosesAnOpenEdi
     EXPECT_TRUE(g_memoList.IsEmpty());
     EXPECT_EQ(g_bBusy, 0);
     EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("Fusenpad.dat"))));
+}
+
+TEST_F(MainFrameTest, ExitWhileANoteHasADialogOpenKeepsTheNoteUntilItsHandlerReturns)
+{
+    CMemoWnd* note = AddNote({ true, false, false, 0 });
+    g_bModified = 1;
+    QPointer<CMemoWnd> guard(note);
+    bool dialogOpen = false;
+    bool aliveAfterHandler = false;
+    QTimer::singleShot(0, [&] {
+        // A signal's exit request arrives while the note's version dialog runs.
+        QTimer::singleShot(50, [&] {
+            dialogOpen = QApplication::activeModalWidget() != nullptr;
+            m_frame->RequestExit();
+        });
+        note->OnCommand(ID_APP_VERSION);
+        aliveAfterHandler = !guard.isNull();
+    });
+    QCoreApplication::exec();
+    EXPECT_TRUE(dialogOpen);
+    EXPECT_TRUE(aliveAfterHandler);
+    EXPECT_TRUE(guard.isNull());
+    EXPECT_TRUE(g_memoList.IsEmpty());
+    std::vector<CMemo> saved;
+    ASSERT_TRUE(LoadMemos(DataFilePath(kMemoFileName), saved).ok);
+    EXPECT_EQ(saved.size(), 1u);
 }
 
 TEST_F(MainFrameTest, ExitCommandClosesNotesFromTheEventLoop)
