@@ -6,7 +6,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
+#include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -296,6 +298,65 @@ TEST_F(MainFrameTest, CreateFromClipboardTrimsAndConvertsTheText)
         DeleteNotes();
     }
     COleDateTime::SetClockForTesting({});
+}
+
+TEST_F(MainFrameTest, CreateFromClipboardArrangesByTheSideSetAndSavesTheArrangedPlace)
+{
+    SortNew = 1;
+    for (int sortPos : { 0, 1 }) {
+        SCOPED_TRACE(sortPos);
+        SortPos = sortPos;
+        CMemoWnd* old = AddNote({ true, false, false, 0 }, 300);
+        QApplication::clipboard()->setText(QStringLiteral("new"));
+        m_frame->CreateFromClipboard();
+        ASSERT_EQ(g_memoList.GetCount(), 2u);
+        const CMemo* created = *std::next(g_memoList.begin());
+        ASSERT_NE(created->m_size.cx, 120); // else both sides would give one place
+        EXPECT_GT(created->m_pos.y, old->m_memo.m_pos.y);
+        if (sortPos)
+            EXPECT_EQ(created->m_pos.x + created->m_size.cx, 300 + 120);
+        else
+            EXPECT_EQ(created->m_pos.x, 300);
+        std::vector<CMemo> saved;
+        ASSERT_TRUE(LoadMemos(DataFilePath(kMemoFileName), saved).ok);
+        ASSERT_EQ(saved.size(), 2u);
+        EXPECT_EQ(saved[1].m_pos, created->m_pos);
+        DeleteNotes();
+    }
+}
+
+TEST_F(MainFrameTest, TrayMenuStructureTextsAndIds)
+{
+    QMenu menu;
+    FillMenu(&menu, TrayMenuTable());
+    QStringList got;
+    const std::function<void(QMenu*, const QString&)> outline = [&](QMenu* m, const QString& indent) {
+        for (QAction* a : m->actions()) {
+            if (a->menu()) {
+                got << indent + "[" + a->text() + "]";
+                outline(a->menu(), indent + "  ");
+            } else {
+                got << indent
+                        + (a->isSeparator() ? "-" : QString::number(a->data().toInt()) + " " + a->text());
+            }
+        }
+    };
+    outline(&menu, QString());
+    const QStringList want = {
+        "32773 新規作成 ...",
+        "32774 ｸﾘｯﾌﾟﾎﾞｰﾄﾞから作成",
+        "-",
+        "32798 通常ﾒﾓ表示",
+        "32800 ｼｰｸﾚｯﾄﾒﾓ表示",
+        "-",
+        "[ﾍﾙﾌﾟ]",
+        "  57671 目次",
+        "  32805 ﾊﾞｰｼﾞｮﾝ情報 ...",
+        "32822 ｵﾌﾟｼｮﾝ ...",
+        "-",
+        "57665 Fusenpad97の終了",
+    };
+    EXPECT_EQ(got, want);
 }
 
 TEST_F(MainFrameTest, CreateFromClipboardWithoutTextCreatesNothing)
