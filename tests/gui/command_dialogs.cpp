@@ -1,11 +1,13 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
+#include <cstring>
 #include <gtest/gtest.h>
 
 #include "command_dialog_helpers.h"
@@ -276,4 +278,44 @@ TEST(FontDialogTest, ReturnsTheChosenFontAsADescription)
     OnNextDialog([](QDialog* dialog) { dialog->reject(); });
     EXPECT_FALSE(ChooseMemoFont(font, nullptr));
     EXPECT_EQ(font, before);
+}
+
+TEST(FontDialogTest, OpensOnTheNotesFontAndKeepsWhatWasNotChanged)
+{
+    QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
+    LOGFONT stored;
+    const std::string face = ToCp932(QStringLiteral("ＭＳ Ｐゴシック"));
+    std::memcpy(stored.lfFaceName, face.data(), face.size());
+    stored.lfHeight = -15;
+    stored.lfWeight = 400;
+    stored.lfCharSet = SHIFTJIS_CHARSET;
+
+    // OK on the dialog as it opened changes nothing.
+    LOGFONT font = stored;
+    OnNextDialog([](QDialog* dialog) {
+        auto* fonts = qobject_cast<QFontDialog*>(dialog);
+        ASSERT_NE(fonts, nullptr);
+        EXPECT_EQ(QFontInfo(fonts->currentFont()).family(), QStringLiteral("IPAPGothic"));
+        EXPECT_EQ(QFontInfo(fonts->currentFont()).pixelSize(), 15);
+        fonts->accept();
+    });
+    ASSERT_TRUE(ChooseMemoFont(font, nullptr));
+    EXPECT_EQ(font, stored);
+
+    // Only the size changed: the stored face name stays.
+    QFont expected(QStringLiteral("IPAPGothic"));
+    expected.setPointSize(24);
+    OnNextDialog([](QDialog* dialog) {
+        auto* fonts = qobject_cast<QFontDialog*>(dialog);
+        ASSERT_NE(fonts, nullptr);
+        QFont bigger = fonts->currentFont();
+        bigger.setPointSize(24);
+        fonts->setCurrentFont(bigger);
+        fonts->accept();
+    });
+    ASSERT_TRUE(ChooseMemoFont(font, nullptr));
+    EXPECT_STREQ(font.lfFaceName, stored.lfFaceName);
+    EXPECT_EQ(font.lfCharSet, SHIFTJIS_CHARSET);
+    EXPECT_EQ(font.lfHeight, -QFontInfo(expected).pixelSize());
+    QFont::removeSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"));
 }
