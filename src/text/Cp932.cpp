@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <iconv.h>
 
+#include "Utf8.h"
+
 namespace cp932 {
 namespace {
 
@@ -85,25 +87,6 @@ std::size_t Utf8SequenceLength(const std::string& in, std::size_t pos)
     while (k < n && pos + k < in.size() && (static_cast<unsigned char>(in[pos + k]) & 0xc0) == 0x80)
         ++k;
     return k;
-}
-
-void AppendUtf8(std::string& out, char32_t cp)
-{
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xc0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3f));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xe0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3f));
-        out += static_cast<char>(0x80 | (cp & 0x3f));
-    } else {
-        out += static_cast<char>(0xf0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3f));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3f));
-        out += static_cast<char>(0x80 | (cp & 0x3f));
-    }
 }
 
 constexpr const char* kReplacement = "\xef\xbf\xbd"; // U+FFFD
@@ -210,7 +193,7 @@ std::string FromUtf16(const std::u16string& utf16)
             utf8 += '\xff';
             continue;
         }
-        AppendUtf8(utf8, cp);
+        utf8::Append(utf8, cp);
     }
     return FromUtf8(utf8);
 }

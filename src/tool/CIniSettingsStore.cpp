@@ -7,7 +7,9 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "TextEscapes.h"
 #include "text/Cp932.h"
+#include "text/Utf8.h"
 
 namespace {
 
@@ -20,31 +22,10 @@ std::string Trim(const std::string& s)
     return s.substr(begin, end - begin + 1);
 }
 
-void AppendUtf8(std::string& out, unsigned long cp)
+// A lone surrogate from an escape is no character.
+void AppendEscaped(std::string& out, char32_t cp)
 {
-    if (cp >= 0xD800 && cp <= 0xDFFF)
-        cp = 0xFFFD;
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
+    utf8::Append(out, cp >= 0xD800 && cp <= 0xDFFF ? 0xFFFD : cp);
 }
 
 // Undoes the writer's escaping: quotes, backslash escapes (\n, \t, \xhhhh, octal), ";" ending
@@ -65,47 +46,32 @@ bool Unescape(const std::string& raw, std::string& out)
             case 'a':
                 out += '\a';
                 break;
-            case 'b':
-                out += '\b';
-                break;
-            case 'f':
-                out += '\f';
-                break;
-            case 'n':
-                out += '\n';
-                break;
-            case 'r':
-                out += '\r';
-                break;
-            case 't':
-                out += '\t';
-                break;
             case 'v':
                 out += '\v';
                 break;
-            case '"':
             case '\'':
             case '?':
-            case '\\':
                 out += e;
                 break;
             case 'x': {
-                unsigned long cp = 0;
+                char32_t cp = 0;
                 int n = 0;
                 while (i + 1 < raw.size() && n < 4 && HexDigit(raw[i + 1]) >= 0) {
                     cp = cp * 16 + HexDigit(raw[++i]);
                     ++n;
                 }
-                AppendUtf8(out, cp);
+                AppendEscaped(out, cp);
                 break;
             }
             default:
                 if (e >= '0' && e <= '7') {
-                    unsigned long cp = e - '0';
+                    char32_t cp = e - '0';
                     for (int n = 1; n < 3 && i + 1 < raw.size() && raw[i + 1] >= '0' && raw[i + 1] <= '7';
                          ++n)
                         cp = cp * 8 + (raw[++i] - '0');
-                    AppendUtf8(out, cp);
+                    AppendEscaped(out, cp);
+                } else if (const char c = EscapedChar(e)) {
+                    out += c;
                 }
                 // Any other escaped character is dropped, as the writer's reader does.
                 break;

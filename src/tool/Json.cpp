@@ -4,29 +4,13 @@
 #include <cstdio>
 #include <set>
 
+#include "TextEscapes.h"
+#include "text/Utf8.h"
+
 namespace {
 
 // Deeper nesting than any record needs; keeps the recursive parser off the stack limit.
 constexpr int kMaxDepth = 256;
-
-void AppendUtf8(std::string& out, std::uint32_t cp)
-{
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
 
 // Length of the UTF-8 sequence at s[i], or 0 when it is not well formed.
 std::size_t Utf8SequenceLength(const std::string& s, std::size_t i)
@@ -200,16 +184,10 @@ private:
             return Fail("four hex digits expected after \\u");
         value = 0;
         for (int i = 0; i < 4; ++i) {
-            const char c = m_s[m_pos++];
-            value <<= 4;
-            if (c >= '0' && c <= '9')
-                value |= c - '0';
-            else if (c >= 'a' && c <= 'f')
-                value |= c - 'a' + 10;
-            else if (c >= 'A' && c <= 'F')
-                value |= c - 'A' + 10;
-            else
+            const int digit = HexDigit(m_s[m_pos++]);
+            if (digit < 0)
                 return Fail("four hex digits expected after \\u");
+            value = (value << 4) | static_cast<std::uint32_t>(digit);
         }
         return true;
     }
@@ -233,25 +211,8 @@ private:
                     return Fail("unterminated string");
                 const char e = m_s[m_pos++];
                 switch (e) {
-                case '"':
-                case '\\':
                 case '/':
                     out += e;
-                    break;
-                case 'b':
-                    out += '\b';
-                    break;
-                case 'f':
-                    out += '\f';
-                    break;
-                case 'n':
-                    out += '\n';
-                    break;
-                case 'r':
-                    out += '\r';
-                    break;
-                case 't':
-                    out += '\t';
                     break;
                 case 'u': {
                     std::uint32_t cp;
@@ -270,10 +231,14 @@ private:
                             return Fail("high surrogate without its low surrogate");
                         cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
                     }
-                    AppendUtf8(out, cp);
+                    utf8::Append(out, cp);
                     break;
                 }
                 default:
+                    if (const char c = EscapedChar(e)) {
+                        out += c;
+                        break;
+                    }
                     --m_pos;
                     return Fail(std::string("unknown escape \\") + e);
                 }

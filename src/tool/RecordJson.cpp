@@ -5,6 +5,7 @@
 #include <cstring>
 #include <set>
 
+#include "TextEscapes.h"
 #include "text/Cp932.h"
 
 namespace {
@@ -460,19 +461,10 @@ bool FromHex(const std::string& hex, std::string& bytes)
 {
     if (hex.size() % 2)
         return false;
-    const auto digit = [](char c) {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if (c >= 'a' && c <= 'f')
-            return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F')
-            return c - 'A' + 10;
-        return -1;
-    };
     bytes.clear();
     bytes.reserve(hex.size() / 2);
     for (std::size_t i = 0; i < hex.size(); i += 2) {
-        const int hi = digit(hex[i]), lo = digit(hex[i + 1]);
+        const int hi = HexDigit(hex[i]), lo = HexDigit(hex[i + 1]);
         if (hi < 0 || lo < 0)
             return false;
         bytes += static_cast<char>(hi * 16 + lo);

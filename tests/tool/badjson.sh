@@ -30,6 +30,7 @@ bad_json unterminated '{"class": "CMemo", "objects": [' "unexpected end"
 bad_json trailing-text '{"class": "CMemo", "objects": []} x' "after the end"
 bad_json duplicate-key '{"class": "CMemo", "class": "CMemo", "objects": []}' 'duplicate key "class"'
 bad_json invalid-utf8 "$(printf '{"class": "CMemo\xff", "objects": []}')" "invalid UTF-8"
+bad_json unknown-escape '{"class": "CMemo\a", "objects": []}' 'unknown escape \a'
 bad_json lone-surrogate '{"class": "\ud800", "objects": []}' "surrogate"
 bad_json class '{"class": "CThing", "objects": []}' "class"
 bad_json not-object '[1, 2]' "top level"

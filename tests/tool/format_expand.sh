@@ -76,6 +76,13 @@ $AT	{1997/05/30}	2日@経過
 $AT	{1997/06/01}	本日 ;"!"
 ROWS
 
+# The other escapes: octal, \? \' and \v, a tab, an unknown one dropped.
+cat >"$ini" <<'INI'
+[Format]
+Today="\101\?\'\q\v\t\x3042"
+INI
+expect_eq "other escapes" $'A?\'\v\tあ' "$("$TOOL" expand '{1997/06/01}' --at "$AT")"
+
 # A template holding a format macro is expanded again; one that leads back to itself ends.
 cat >"$ini" <<'INI'
 [Format]

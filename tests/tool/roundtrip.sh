@@ -58,7 +58,7 @@ $(memo "\"text\": \"$long254\""),
 $(memo "\"text\": \"$long300\""),
 $(memo "\"text\": \"$long70000\""),
 $(memo '"text": "ignored", "textHex": "ed40fa5c00ff"'),
-$(memo '"text": "改行\r\nタブ\t\"引用\" \\\\ \u30a2"'),
+$(memo '"text": "改行\r\nタブ\t\"引用\" \\\\ \u30a2 \/\b\f"'),
 $(memo '"text": ""' | sed 's/"days": 2958465.999988426/"days": -0/; s/"days": 0.1, "daysHex": "000000000000f87f"/"days": 4.9406564584124654e-324/')
 ]}
 JSON
@@ -66,7 +66,7 @@ JSON
 roundtrip made "$WORK/made.dat"
 expect_grep "hex preferred" '"textHex": "ed40fa5c00ff"' "$WORK/made.json"
 expect_grep "NaN kept" '"daysHex": "000000000000f87f"' "$WORK/made.json"
-expect_grep "escaped text" '"text": "改行\r\nタブ\t\"引用\" \\\\ ア"' "$WORK/made.json"
+expect_grep "escaped text" '"text": "改行\r\nタブ\t\"引用\" \\\\ ア /\u0008\u000c"' "$WORK/made.json"
 expect_grep "negative zero" '"days": -0' "$WORK/made.json"
 expect_grep "subnormal" '"days": 4.9406564584124654e-324' "$WORK/made.json"
 [ "$(grep -c '"pos"' "$WORK/made.json")" = 6 ] || fail "made: six notes expected"

@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "text/Utf8.h"
+
+namespace {
+
+TEST(Utf8, EncodesAtEachLengthBoundary)
+{
+    const struct {
+        char32_t cp;
+        std::string bytes;
+    } cases[] = {
+        { 0x00, std::string(1, '\0') },
+        { 0x7F, "\x7F" },
+        { 0x80, "\xC2\x80" },
+        { 0x7FF, "\xDF\xBF" },
+        { 0x800, "\xE0\xA0\x80" },
+        { 0x3042, "\xE3\x81\x82" }, // あ
+        { 0xFFFF, "\xEF\xBF\xBF" },
+        { 0x10000, "\xF0\x90\x80\x80" },
+        { 0x10FFFF, "\xF4\x8F\xBF\xBF" },
+    };
+    for (const auto& c : cases) {
+        std::string out = "x";
+        utf8::Append(out, c.cp);
+        EXPECT_EQ(out, "x" + c.bytes) << std::hex << static_cast<unsigned>(c.cp);
+    }
+}
+
+} // namespace
