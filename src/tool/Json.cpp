@@ -252,50 +252,53 @@ private:
         }
     }
 
-    bool ParseArray(JsonValue& out, int depth)
+    // The items of an array or the members of an object, from the opening bracket through
+    // close; parseItem reads one item.
+    template <class ParseItem> bool ParseList(char close, int depth, ParseItem parseItem)
     {
         if (depth >= kMaxDepth)
             return Fail("nested too deeply");
         ++m_pos;
-        out = JsonValue::Array();
         SkipBlanks();
-        if (Peek() == ']') {
+        if (Peek() == close) {
             ++m_pos;
             return true;
         }
         while (true) {
-            JsonValue item;
             SkipBlanks();
-            if (!ParseValue(item, depth + 1))
+            if (!parseItem())
                 return false;
-            out.Append(std::move(item));
             SkipBlanks();
             if (Peek() == ',') {
                 ++m_pos;
                 continue;
             }
-            if (Peek() == ']') {
+            if (Peek() == close) {
                 ++m_pos;
                 return true;
             }
-            return Fail(AtEnd() ? "unexpected end of the text, ',' or ']' expected" : "',' or ']' expected");
+            const std::string expected = std::string("',' or '") + close + "' expected";
+            return Fail(AtEnd() ? "unexpected end of the text, " + expected : expected);
         }
+    }
+
+    bool ParseArray(JsonValue& out, int depth)
+    {
+        out = JsonValue::Array();
+        return ParseList(']', depth, [&] {
+            JsonValue item;
+            if (!ParseValue(item, depth + 1))
+                return false;
+            out.Append(std::move(item));
+            return true;
+        });
     }
 
     bool ParseObject(JsonValue& out, int depth)
     {
-        if (depth >= kMaxDepth)
-            return Fail("nested too deeply");
-        ++m_pos;
         out = JsonValue::Object();
         std::set<std::string> keys;
-        SkipBlanks();
-        if (Peek() == '}') {
-            ++m_pos;
-            return true;
-        }
-        while (true) {
-            SkipBlanks();
+        return ParseList('}', depth, [&] {
             if (Peek() != '"')
                 return Fail(AtEnd() ? "unexpected end of the text, a key was expected"
                                     : "a key in quotes was expected");
@@ -316,17 +319,8 @@ private:
             if (!ParseValue(value, depth + 1))
                 return false;
             out.AddMember(std::move(key), std::move(value));
-            SkipBlanks();
-            if (Peek() == ',') {
-                ++m_pos;
-                continue;
-            }
-            if (Peek() == '}') {
-                ++m_pos;
-                return true;
-            }
-            return Fail(AtEnd() ? "unexpected end of the text, ',' or '}' expected" : "',' or '}' expected");
-        }
+            return true;
+        });
     }
 
     const std::string& m_s;
@@ -378,10 +372,27 @@ bool IsFlatArray(const JsonValue& v)
     return true;
 }
 
+void Write(std::string& out, const JsonValue& v, int indent);
+
+// Entries one per line, indented one level deeper than the brackets; writeEntry(i) writes entry i.
+template <class WriteEntry>
+void WriteBlock(std::string& out, char open, char close, std::size_t count, int indent, WriteEntry writeEntry)
+{
+    out += open;
+    if (count > 0) {
+        out += '\n';
+        for (std::size_t i = 0; i < count; ++i) {
+            out.append((indent + 1) * 2, ' ');
+            writeEntry(i);
+            out += i + 1 < count ? ",\n" : "\n";
+        }
+        out.append(indent * 2, ' ');
+    }
+    out += close;
+}
+
 void Write(std::string& out, const JsonValue& v, int indent)
 {
-    const std::string pad(indent * 2, ' ');
-    const std::string inner((indent + 1) * 2, ' ');
     switch (v.type()) {
     case JsonValue::Type::Null:
         out += "null";
@@ -396,9 +407,7 @@ void Write(std::string& out, const JsonValue& v, int indent)
         WriteString(out, v.AsString());
         break;
     case JsonValue::Type::Array:
-        if (v.Items().empty()) {
-            out += "[]";
-        } else if (IsFlatArray(v)) {
+        if (IsFlatArray(v)) {
             out += '[';
             for (std::size_t i = 0; i < v.Items().size(); ++i) {
                 if (i)
@@ -407,90 +416,66 @@ void Write(std::string& out, const JsonValue& v, int indent)
             }
             out += ']';
         } else {
-            out += "[\n";
-            for (std::size_t i = 0; i < v.Items().size(); ++i) {
-                out += inner;
-                Write(out, v.Items()[i], indent + 1);
-                out += i + 1 < v.Items().size() ? ",\n" : "\n";
-            }
-            out += pad + "]";
+            WriteBlock(out, '[', ']', v.Items().size(), indent,
+                [&](std::size_t i) { Write(out, v.Items()[i], indent + 1); });
         }
         break;
     case JsonValue::Type::Object:
-        if (v.Members().empty()) {
-            out += "{}";
-            break;
-        }
-        out += "{\n";
-        for (std::size_t i = 0; i < v.Members().size(); ++i) {
-            out += inner;
+        WriteBlock(out, '{', '}', v.Members().size(), indent, [&](std::size_t i) {
             WriteString(out, v.Members()[i].first);
             out += ": ";
             Write(out, v.Members()[i].second, indent + 1);
-            out += i + 1 < v.Members().size() ? ",\n" : "\n";
-        }
-        out += pad + "}";
+        });
         break;
     }
 }
 
 } // namespace
 
+JsonValue::JsonValue(Type type, std::string text)
+    : m_type(type)
+    , m_text(std::move(text))
+{
+}
+
 JsonValue JsonValue::Bool(bool value)
 {
-    JsonValue v;
-    v.m_type = Type::Bool;
+    JsonValue v(Type::Bool);
     v.m_bool = value;
     return v;
 }
 
 JsonValue JsonValue::Integer(std::int64_t value)
 {
-    JsonValue v;
-    v.m_type = Type::Number;
-    v.m_text = std::to_string(value);
-    return v;
+    return Number(std::to_string(value));
 }
 
 JsonValue JsonValue::Double(double value)
 {
-    JsonValue v;
-    v.m_type = Type::Number;
     char buf[32];
     // %.17g reads back to the same double; the C locale keeps the decimal point.
     std::snprintf(buf, sizeof buf, "%.17g", std::isfinite(value) ? value : 0.0);
-    v.m_text = buf;
-    return v;
-}
-
-JsonValue JsonValue::String(std::string utf8)
-{
-    JsonValue v;
-    v.m_type = Type::String;
-    v.m_text = std::move(utf8);
-    return v;
-}
-
-JsonValue JsonValue::Array()
-{
-    JsonValue v;
-    v.m_type = Type::Array;
-    return v;
-}
-
-JsonValue JsonValue::Object()
-{
-    JsonValue v;
-    v.m_type = Type::Object;
-    return v;
+    return Number(buf);
 }
 
 JsonValue JsonValue::Number(std::string text)
 {
-    JsonValue v;
-    v.m_type = Type::Number;
-    v.m_text = std::move(text);
-    return v;
+    return JsonValue(Type::Number, std::move(text));
+}
+
+JsonValue JsonValue::String(std::string utf8)
+{
+    return JsonValue(Type::String, std::move(utf8));
+}
+
+JsonValue JsonValue::Array()
+{
+    return JsonValue(Type::Array);
+}
+
+JsonValue JsonValue::Object()
+{
+    return JsonValue(Type::Object);
 }
 
 void JsonValue::AddMember(std::string key, JsonValue value)

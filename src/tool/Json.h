@@ -43,6 +43,8 @@ public:
     const std::vector<std::pair<std::string, JsonValue>>& Members() const { return m_members; }
 
 private:
+    explicit JsonValue(Type type, std::string text = {});
+
     Type m_type = Type::Null;
     bool m_bool = false;
     std::string m_text; // number text or string
