@@ -7,26 +7,31 @@
 
 using namespace archive;
 
+namespace {
+
+void AppendLittleEndian(std::string& out, std::uint64_t value, std::size_t size)
+{
+    char bytes[8];
+    for (std::size_t i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    out.append(bytes, size);
+}
+
+} // namespace
+
 void CArchiveWriter::WriteWord(std::uint16_t value)
 {
-    const char bytes[2] = { static_cast<char>(value & 0xFF), static_cast<char>(value >> 8) };
-    m_data.append(bytes, 2);
+    AppendLittleEndian(m_data, value, 2);
 }
 
 void CArchiveWriter::WriteDword(std::uint32_t value)
 {
-    char bytes[4];
-    for (int i = 0; i < 4; ++i)
-        bytes[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
-    m_data.append(bytes, 4);
+    AppendLittleEndian(m_data, value, 4);
 }
 
 void CArchiveWriter::WriteQword(std::uint64_t value)
 {
-    char bytes[8];
-    for (int i = 0; i < 8; ++i)
-        bytes[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
-    m_data.append(bytes, 8);
+    AppendLittleEndian(m_data, value, 8);
 }
 
 void CArchiveWriter::WriteDouble(double value)
@@ -146,46 +151,36 @@ bool CArchiveReader::Need(std::size_t size, std::size_t itemStart)
     return true;
 }
 
+template <class T> bool CArchiveReader::ReadLittleEndian(T& value)
+{
+    if (!Need(sizeof value, m_pos))
+        return false;
+    std::uint64_t v = 0;
+    for (std::size_t i = sizeof value; i-- > 0;)
+        v = (v << 8) | static_cast<unsigned char>(m_data[m_pos + i]);
+    value = static_cast<T>(v);
+    m_pos += sizeof value;
+    return true;
+}
+
 bool CArchiveReader::ReadByte(std::uint8_t& value)
 {
-    if (!Need(1, m_pos))
-        return false;
-    value = static_cast<std::uint8_t>(m_data[m_pos++]);
-    return true;
+    return ReadLittleEndian(value);
 }
 
 bool CArchiveReader::ReadWord(std::uint16_t& value)
 {
-    if (!Need(2, m_pos))
-        return false;
-    const auto* p = reinterpret_cast<const unsigned char*>(m_data.data() + m_pos);
-    value = static_cast<std::uint16_t>(p[0] | (p[1] << 8));
-    m_pos += 2;
-    return true;
+    return ReadLittleEndian(value);
 }
 
 bool CArchiveReader::ReadDword(std::uint32_t& value)
 {
-    if (!Need(4, m_pos))
-        return false;
-    const auto* p = reinterpret_cast<const unsigned char*>(m_data.data() + m_pos);
-    value = 0;
-    for (int i = 3; i >= 0; --i)
-        value = (value << 8) | p[i];
-    m_pos += 4;
-    return true;
+    return ReadLittleEndian(value);
 }
 
 bool CArchiveReader::ReadQword(std::uint64_t& value)
 {
-    if (!Need(8, m_pos))
-        return false;
-    const auto* p = reinterpret_cast<const unsigned char*>(m_data.data() + m_pos);
-    value = 0;
-    for (int i = 7; i >= 0; --i)
-        value = (value << 8) | p[i];
-    m_pos += 8;
-    return true;
+    return ReadLittleEndian(value);
 }
 
 bool CArchiveReader::ReadInt(std::int32_t& value)
@@ -264,30 +259,13 @@ bool CArchiveReader::ReadLength(std::uint64_t& length, std::size_t itemStart)
 bool CArchiveReader::ReadString(std::string& text)
 {
     const std::size_t start = m_pos;
-    std::uint8_t byte = 0;
-    if (!ReadByte(byte))
-        return FailedAt(start);
-    std::uint64_t length = byte;
-    bool wide = false;
-    if (byte == 0xFF) {
-        std::uint16_t word = 0;
-        if (!ReadWord(word))
-            return FailedAt(start);
-        if (word == 0xFFFE) {
-            wide = true;
-            if (!ReadLength(length, start))
-                return false;
-        } else if (word < 0xFFFF) {
-            length = word;
-        } else {
-            std::uint32_t dword = 0;
-            if (!ReadDword(dword))
-                return FailedAt(start);
-            length = dword;
-            if (dword == 0xFFFFFFFFu && !ReadQword(length))
-                return FailedAt(start);
-        }
-    }
+    // FF FEFF ahead of the length marks the wide form.
+    const bool wide = !m_failed && m_data.substr(m_pos, 3) == std::string_view("\xFF\xFE\xFF", 3);
+    if (wide)
+        m_pos += 3;
+    std::uint64_t length = 0;
+    if (!ReadLength(length, start))
+        return false;
     const std::uint64_t available = wide ? Remaining() / 2 : Remaining();
     if (length > available)
         return Fail("文字列の長さ (" + std::to_string(length) + ") がファイルの残りを超えています", start);

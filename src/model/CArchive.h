@@ -91,6 +91,7 @@ public:
 
 private:
     bool Need(std::size_t size, std::size_t itemStart);
+    template <class T> bool ReadLittleEndian(T& value);
     // After a nested read failed: the error points at the start of the whole item.
     bool FailedAt(std::size_t itemStart);
     bool ReadLength(std::uint64_t& length, std::size_t itemStart);
