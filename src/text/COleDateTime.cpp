@@ -17,7 +17,7 @@ constexpr int kMaxYear = 9999;
 
 struct Fields {
     int year, month, day, hour, minute, second;
-    int dayOfWeek; // 0 = Sunday
+    int dayOfWeek; // 1 = Sunday
     int dayOfYear; // 1 = 1 January
 };
 
@@ -105,9 +105,16 @@ bool FieldsFromDate(const COleDateTime& value, Fields& f)
     f.minute = static_cast<int>(rest / 60 % 60);
     f.second = static_cast<int>(rest % 60);
     // 1899-12-30 was a Saturday.
-    f.dayOfWeek = static_cast<int>(((days + 6) % 7 + 7) % 7);
+    f.dayOfWeek = static_cast<int>(((days + 6) % 7 + 7) % 7) + 1;
     f.dayOfYear = static_cast<int>(days + kEpochOffset - DaysFromCivil(f.year, 1, 1)) + 1;
     return true;
+}
+
+// One calendar field, or -1 when the value has none.
+int FieldOf(const COleDateTime& value, int Fields::*field)
+{
+    Fields f;
+    return FieldsFromDate(value, f) ? f.*field : -1;
 }
 
 // The real time line in days: the stored double is not continuous below zero.
@@ -164,50 +171,42 @@ bool COleDateTime::SetDateTime(int year, int month, int day, int hour, int minut
 
 int COleDateTime::GetYear() const
 {
-    Fields f;
-    return FieldsFromDate(*this, f) ? f.year : -1;
+    return FieldOf(*this, &Fields::year);
 }
 
 int COleDateTime::GetMonth() const
 {
-    Fields f;
-    return FieldsFromDate(*this, f) ? f.month : -1;
+    return FieldOf(*this, &Fields::month);
 }
 
 int COleDateTime::GetDay() const
 {
-    Fields f;
-    return FieldsFromDate(*this, f) ? f.day : -1;
+    return FieldOf(*this, &Fields::day);
 }
 
 int COleDateTime::GetHour() const
 {
-    Fields f;
-    return FieldsFromDate(*this, f) ? f.hour : -1;
+    return FieldOf(*this, &Fields::hour);
 }
 
 int COleDateTime::GetMinute() const
 {
-    Fields f;
-    return FieldsFromDate(*this, f) ? f.minute : -1;
+    return FieldOf(*this, &Fields::minute);
 }
 
 int COleDateTime::GetSecond() const
 {
-    Fields f;
-    return FieldsFromDate(*this, f) ? f.second : -1;
+    return FieldOf(*this, &Fields::second);
 }
 
 int COleDateTime::GetDayOfWeek() const
 {
-    Fields f;
-    return FieldsFromDate(*this, f) ? f.dayOfWeek + 1 : -1;
+    return FieldOf(*this, &Fields::dayOfWeek);
 }
 
 int COleDateTime::GetDayOfYear() const
 {
-    Fields f;
-    return FieldsFromDate(*this, f) ? f.dayOfYear : -1;
+    return FieldOf(*this, &Fields::dayOfYear);
 }
 
 COleDateTime COleDateTime::DateOnly() const
