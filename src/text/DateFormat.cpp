@@ -226,9 +226,8 @@ void ExpandDateCodes(std::string& format, const COleDateTime& value)
 
 std::string FormatDate(const COleDateTime& value, const std::string& format)
 {
-    if (!value.IsValid())
-        return {};
     Fields f;
+    // -1 for a value that is not valid or lies outside the calendar.
     f.year = value.GetYear();
     if (f.year < 0)
         return {};
