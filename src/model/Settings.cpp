@@ -42,15 +42,6 @@ SettingDef Str(
     return { section, key, true, nullptr, var, 0, def, 0, 0, fallback, false };
 }
 
-// The value an empty store yields for def.
-void ApplyDefault(const SettingDef& def)
-{
-    if (def.isString)
-        *def.stringVar = def.emptyFallback ? def.emptyFallback : def.stringDefault;
-    else
-        *def.intVar = def.intDefault;
-}
-
 void WriteSetting(CSettingsStore& store, const SettingDef& def)
 {
     if (def.isString)
@@ -185,10 +176,9 @@ void SaveHotKeys(CSettingsStore& store)
 
 void ResetSettings()
 {
-    for (const SettingDef& def : SettingsTable())
-        ApplyDefault(def);
-    std::fill(std::begin(g_nHotKeyFlag), std::end(g_nHotKeyFlag), 0);
-    std::fill(std::begin(g_nHotKeyVKey), std::end(g_nHotKeyVKey), 0);
+    CMemorySettingsStore empty;
+    LoadSettings(empty);
+    LoadHotKeys(empty);
 }
 
 namespace {
