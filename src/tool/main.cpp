@@ -286,7 +286,6 @@ int Expand(const std::string& text, const COleDateTime& at)
         PrintError("cannot read " + iniPath);
         return kExitFailure;
     }
-    ResetSettings();
     LoadSettings(store);
     const std::string input = ToNoteLines(cp932::FromUtf8(text));
     std::string out;
