@@ -7,16 +7,9 @@
 
 #include "model/CArchive.h"
 #include "model/MemoFile.h"
+#include "model_bytes.h"
 
 namespace {
-
-std::string Bytes(std::initializer_list<int> values)
-{
-    std::string s;
-    for (int v : values)
-        s.push_back(static_cast<char>(v));
-    return s;
-}
 
 struct LengthCase {
     std::size_t length;

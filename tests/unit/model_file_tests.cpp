@@ -12,18 +12,11 @@
 
 #include "model/CArchive.h"
 #include "model/MemoFile.h"
+#include "model_bytes.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Bytes(std::initializer_list<int> values)
-{
-    std::string s;
-    for (int v : values)
-        s.push_back(static_cast<char>(v));
-    return s;
-}
 
 std::string Le32(std::uint32_t v)
 {
