@@ -31,6 +31,14 @@ std::vector<CMemo> MakeNotes()
     return notes;
 }
 
+CMemoList ListOf(std::vector<CMemo>& notes)
+{
+    CMemoList list;
+    for (CMemo& note : notes)
+        list.AddTail(&note);
+    return list;
+}
+
 class TempFolder {
 public:
     TempFolder()
@@ -53,10 +61,8 @@ private:
 void BM_LoadMemos(benchmark::State& state)
 {
     TempFolder folder;
-    const std::vector<CMemo> notes = MakeNotes();
-    CMemoList list;
-    for (const CMemo& note : notes)
-        list.AddTail(const_cast<CMemo*>(&note));
+    std::vector<CMemo> notes = MakeNotes();
+    const CMemoList list = ListOf(notes);
     const std::string path = folder.File(kMemoFileName);
     if (!SaveMemos(path, list).ok) {
         state.SkipWithError("cannot write the memo file");
@@ -79,9 +85,7 @@ void BM_SaveMemos(benchmark::State& state)
 {
     TempFolder folder;
     std::vector<CMemo> notes = MakeNotes();
-    CMemoList list;
-    for (CMemo& note : notes)
-        list.AddTail(&note);
+    const CMemoList list = ListOf(notes);
     const std::string path = folder.File(kMemoFileName);
     for (auto _ : state) {
         if (!SaveMemos(path, list).ok) {
