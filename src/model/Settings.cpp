@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "text/Cp932.h"
+#include "text/DateFormat.h"
 
 int DelConf, MemoGap, IMEMode, TaskBar, TaskIcon, SortCont, SortNew, SortDel, SortPos;
 std::string LogPath;
@@ -21,10 +22,6 @@ const char kCommon[] = "Common";
 const char kAlarm[] = "Alarm";
 const char kFormat[] = "Format";
 const char kHotKey[] = "HotKey";
-
-// String table entries 103 and 104.
-const char kTimeStumpFallback[] = "%y/%m/%d %a %H:%M";
-const char kCalendarFallback[] = "%#m/%#d";
 
 // CP932 bytes of "あと@日", "@日経過" and "当日".
 const char kRestDefault[] = "\x82\xa0\x82\xc6\x40\x93\xfa";
@@ -105,8 +102,8 @@ const std::vector<SettingDef>& SettingsTable()
         Str(kFormat, "Rest", &Rest, kRestDefault),
         Str(kFormat, "Pass", &Pass, kPassDefault),
         Str(kFormat, "Today", &Today, kTodayDefault),
-        Str(kFormat, "TimeStump", &TimeStump, "", kTimeStumpFallback),
-        Str(kFormat, "Calendar", &Calendar, "", kCalendarFallback),
+        Str(kFormat, "TimeStump", &TimeStump, "", kTimeStampFormat),
+        Str(kFormat, "Calendar", &Calendar, "", kCalendarFormat),
     };
     return table;
 }
