@@ -14,6 +14,6 @@ std::string FormatDate(const COleDateTime& value, const std::string& format);
 std::string FormatWithCodes(const COleDateTime& value, std::string format);
 
 // Formats of the string table used with the formatter alone.
-inline constexpr const char* kAlarmFieldFormat = "%Y/%m/%d %#H:%M";    // string 102
-inline constexpr const char* kTimeStampFormat = "%y/%m/%d %a %H:%M";   // string 103
-inline constexpr const char* kCalendarFormat = "%#m/%#d";              // string 104
+inline constexpr const char* kAlarmFieldFormat = "%Y/%m/%d %#H:%M"; // string 102
+inline constexpr const char* kTimeStampFormat = "%y/%m/%d %a %H:%M"; // string 103
+inline constexpr const char* kCalendarFormat = "%#m/%#d"; // string 104

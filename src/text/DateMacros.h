@@ -6,9 +6,9 @@
 
 // Day-count texts (CP932) used for date macros.
 struct MacroTexts {
-    std::string rest;  // future date, "@" = days
+    std::string rest; // future date, "@" = days
     std::string today; // the current date
-    std::string pass;  // past date
+    std::string pass; // past date
 };
 
 // Most replacements one expansion makes; the rest of the text is left as it is.
@@ -16,4 +16,5 @@ inline constexpr int kMaxMacroReplacements = 1000;
 
 // Expands the brace macros of text at now. Returns true when the text holds a macro.
 // With out == nullptr it only tests and stops at the first macro.
-bool ExpandMacros(const std::string& text, std::string* out, const COleDateTime& now, const MacroTexts& texts);
+bool ExpandMacros(
+    const std::string& text, std::string* out, const COleDateTime& now, const MacroTexts& texts);
