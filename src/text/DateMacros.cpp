@@ -50,7 +50,7 @@ bool ExpandMacros(const std::string& text, std::string* out, const COleDateTime&
             ExpandDateCodes(contents, now);
             replacement = FormatDate(now, contents);
         }
-        work = work.substr(0, d) + replacement + work.substr(e + 1);
+        work.replace(d, e + 1 - d, replacement);
     }
     if (out)
         *out = std::move(work);
