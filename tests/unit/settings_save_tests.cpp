@@ -44,9 +44,10 @@ TEST_F(SettingsSave, WritesInTheOptionsSheetOrder)
     IMEMode = 1;
     DelConf = 1;
     LogPath = "C:\\log\\";
-    Rest = "r";
-    Today = "t";
-    Pass = "p";
+    // Whole strings: GCC 12 warns falsely (-Wrestrict) on one-letter literals here in Release builds.
+    Rest = std::string("r");
+    Today = std::string("t");
+    Pass = std::string("p");
     TimeStump = "%H";
     Calendar = "%d";
     for (int i = 0; i < 4; ++i) {
