@@ -73,7 +73,7 @@ Converter& FromUtf8Converter()
 
 // Bytes of the UTF-8 sequence at in[pos]; a malformed or cut sequence counts its lead byte
 // and the continuation bytes that follow it, so it becomes one "?".
-std::size_t Utf8SequenceLength(const std::string& in, std::size_t pos)
+std::size_t Utf8SequenceLength(std::string_view in, std::size_t pos)
 {
     const auto c = static_cast<unsigned char>(in[pos]);
     std::size_t n = 1;
@@ -89,7 +89,21 @@ std::size_t Utf8SequenceLength(const std::string& in, std::size_t pos)
     return k;
 }
 
-constexpr const char* kReplacement = "\xef\xbf\xbd"; // U+FFFD
+// Converts all of in; each sequence the converter refuses (skip gives its length) becomes
+// replacement.
+std::string ConvertLossy(Converter& cv, const std::string& in, std::string_view replacement,
+    std::size_t (*skip)(std::string_view, std::size_t))
+{
+    std::string out;
+    if (!cv.IsOpen())
+        return out;
+    std::size_t pos = 0;
+    while (cv.Run(in, pos, out) != 0) {
+        out += replacement;
+        pos += skip(in, pos);
+    }
+    return out;
+}
 
 } // namespace
 
@@ -152,31 +166,13 @@ bool ToUtf8(const std::string& cp932, std::string& utf8)
 
 std::string ToUtf8Lossy(const std::string& cp932)
 {
-    Converter& cv = ToUtf8Converter();
-    std::string out;
-    if (!cv.IsOpen())
-        return out;
-    std::size_t pos = 0;
-    while (cv.Run(cp932, pos, out) != 0) {
-        // One replacement per character, so an unassigned code does not leak its second byte.
-        out += kReplacement;
-        pos += CharLength(cp932, pos);
-    }
-    return out;
+    // One U+FFFD per character, so an unassigned code does not leak its second byte.
+    return ConvertLossy(ToUtf8Converter(), cp932, "\xef\xbf\xbd", CharLength);
 }
 
 std::string FromUtf8(const std::string& utf8)
 {
-    Converter& cv = FromUtf8Converter();
-    std::string out;
-    if (!cv.IsOpen())
-        return out;
-    std::size_t pos = 0;
-    while (cv.Run(utf8, pos, out) != 0) {
-        out += '?';
-        pos += Utf8SequenceLength(utf8, pos);
-    }
-    return out;
+    return ConvertLossy(FromUtf8Converter(), utf8, "?", Utf8SequenceLength);
 }
 
 std::string FromUtf16(const std::u16string& utf16)
