@@ -17,6 +17,7 @@
 #include "CEditViewEX.h"
 #include "CInputBar.h"
 #include "CStyleToolBar.h"
+#include "DockGrip.h"
 #include "EditIcons.h"
 #include "EditMenu.h"
 #include "EditPrompts.h"
@@ -230,6 +231,7 @@ void CEditFrame::BuildBars()
     m_alarmDock->setAllowedAreas(Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea);
     m_alarmDock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable
         | QDockWidget::DockWidgetFloatable | QDockWidget::DockWidgetVerticalTitleBar);
+    m_alarmDock->setTitleBarWidget(new DockGrip(m_alarmDock));
     connect(m_wndAlarmBar, &CAlarmBar::command, this, &CEditFrame::OnCommand);
 
     m_inputDock->setObjectName(QStringLiteral("bar%1").arg(ID_VIEW_INPUTBAR));
@@ -237,6 +239,7 @@ void CEditFrame::BuildBars()
     m_inputDock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     m_inputDock->setFeatures(
         QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    m_inputDock->setTitleBarWidget(new DockGrip(m_inputDock));
     connect(m_wndInputBar, &CInputBar::insertText, this, [this](const QString& text) {
         m_wndView->ReplaceSel(text);
         m_wndView->setFocus();

@@ -476,3 +476,18 @@ TEST_F(EditTest, BothToolbarsFitTheDefaultWidth)
         }
     }
 }
+
+TEST_F(EditTest, DockedBarsLeaveThePhraseListRoomAtTheDefaultSize)
+{
+    CEditFrame* f = Open(Record());
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(f->frameGeometry().height(), 418);
+    // A docked bar is its own height plus a slim grip, not a title bar with stacked buttons.
+    EXPECT_LE(f->m_alarmDock->height(), f->m_wndAlarmBar->sizeHint().height() + 4);
+    EXPECT_LE(f->m_inputDock->height() - f->m_wndInputBar->height(), 12);
+    auto* list = f->m_wndInputBar->findChild<QWidget*>(QStringLiteral("ctl1066"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_GE(list->height(), 4 * list->fontMetrics().height());
+}
