@@ -1,5 +1,6 @@
 #include "CPPFmt.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 #include "model/Settings.h"
@@ -31,6 +32,17 @@ CPPFmt::CPPFmt(QWidget* parent)
     , m_ui(std::make_unique<Ui::CPPFmt>())
 {
     m_ui->setupUi(this);
+    // A long format's preview wraps within the page rather than widening the sheet or
+    // running off its edge.
+    for (QLabel* preview : { m_ui->ctl1062, m_ui->ctl1063 }) {
+        preview->setWordWrap(true);
+        QSizePolicy policy = preview->sizePolicy();
+        policy.setHorizontalPolicy(QSizePolicy::Ignored);
+        preview->setSizePolicy(policy);
+        // Room for the preview of the first suggestion on one line.
+        preview->setMinimumWidth(
+            preview->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00 Wed 00:00")) + 4);
+    }
     for (QComboBox* combo : { m_ui->ctl1060, m_ui->ctl1061 }) {
         // Typing must not complete to a list item: the user may want a prefix of one.
         combo->setCompleter(nullptr);

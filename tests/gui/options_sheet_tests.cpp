@@ -287,3 +287,28 @@ TEST_F(OptionsSheetTest, AValueOutOfRangeKeepsTheSheetOpenOnItsPage)
 }
 
 } // namespace
+
+TEST_F(OptionsSheetTest, ALongPreviewWrapsInsteadOfWideningTheSheet)
+{
+    InstallFontSubstitutions(); // the program's own fonts, as at start-up
+    COptionsSheet sheet(m_frame.get());
+    sheet.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+    sheet.m_tabs->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    const QSize before = sheet.size();
+    auto* combo = Ctl<QComboBox>(&sheet, 1060);
+    auto* preview = Ctl<QLabel>(&sheet, 1062);
+    const int longest = combo->findText(QString::fromUtf8("平成%e年%#m月%#d日（%v） %#H時%#M分"));
+    ASSERT_GE(longest, 0);
+    combo->setCurrentIndex(longest);
+    emit combo->activated(longest);
+    sheet.m_tabs->setCurrentIndex(2);
+    sheet.m_tabs->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sheet.size(), before);
+    ASSERT_FALSE(preview->text().isEmpty());
+    // The whole text is inside the label and the label inside the page.
+    EXPECT_LE(preview->heightForWidth(preview->width()), preview->height());
+    EXPECT_LE(preview->mapTo(&sheet, preview->rect().bottomRight()).x(), sheet.m_tabs->geometry().right());
+}
