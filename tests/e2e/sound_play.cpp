@@ -1,8 +1,10 @@
 // Plays each file named on the command line with PlayWave, one after the other without
-// waiting ("-" between names waits for the previous sound to end), then waits for the last.
+// waiting ("-" between names waits for the previous sound to end), prints "started" once every
+// call was made, then waits for the last.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/Sound.h"
@@ -30,5 +32,7 @@ int main(int argc, char** argv)
         }
         PlayWave(std::strcmp(argv[i], "''") == 0 ? std::string() : std::string(argv[i]));
     }
+    std::puts("started");
+    std::fflush(stdout);
     return WaitForEnd() ? 0 : 2;
 }

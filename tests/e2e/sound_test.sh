@@ -11,10 +11,11 @@ cat >"$HOME/.asoundrc" <<ASOUND
 pcm.!default {type file; slave.pcm "null"; file "$work/out.raw"; format "raw"}
 ASOUND
 
-# A 16-bit mono WAVE of 40000 frames (five seconds) with a recognisable sample pattern.
+# A 16-bit mono WAVE of 80000 frames (ten seconds, more than a pipe holds) with a recognisable
+# sample pattern.
 /usr/bin/python3 - "$work/tone.wav" "$work/tone.pcm" <<'PY'
 import struct, sys, wave
-frames = b"".join(struct.pack("<h", (i * 37) % 20000 - 10000) for i in range(40000))
+frames = b"".join(struct.pack("<h", (i * 37) % 20000 - 10000) for i in range(80000))
 with wave.open(sys.argv[1], "wb") as w:
     w.setnchannels(1); w.setsampwidth(2); w.setframerate(8000); w.writeframes(frames)
 open(sys.argv[2], "wb").write(frames)
@@ -43,9 +44,19 @@ check "a file that is not a WAVE plays the default sound" "$( [ "$(size)" -eq "$
 play "''"
 check "an empty name plays the default sound" "$( [ "$(size)" -eq "$bell" ] && echo ok)"
 
-play "$work/tone.wav" "$work/missing.wav"
+# The sink is a pipe that is drained only after both calls were made, so the first sound is
+# surely still playing when the second one is asked for.
+rm -f "$work/out.raw"
+mkfifo "$work/out.raw"
+coproc PLAYER { cd "$work" && exec timeout 30 "$player" "$work/tone.wav" "$work/missing.wav"; }
+exec 3<"$work/out.raw"
+read -r started <&"${PLAYER[0]}" || started=
+cat <&3 >"$work/drained.raw"
+exec 3<&-
+wait "$PLAYER_PID" && rc=0 || rc=$?
+rm -f "$work/out.raw"
 check "a sound started while another plays is dropped" \
-    "$( [ "$(size)" -lt $((pcm + bell)) ] && cmp -s -n "$pcm" "$work/out.raw" "$work/tone.pcm" && echo ok)"
+    "$( [ "$started" = started ] && [ "$rc" -eq 0 ] && cmp -s "$work/drained.raw" "$work/tone.pcm" && echo ok)"
 
 # Each new sound rewrites the sink from its start: the default sound shows in it afterwards.
 play "$work/tone.wav" - "$work/missing.wav"
@@ -56,7 +67,7 @@ cat >"$HOME/.asoundrc" <<'ASOUND'
 pcm.!default {type hw; card 99}
 ASOUND
 out=$( (cd "$work" && "$player" "$work/tone.wav") 2>&1) && rc=0 || rc=$?
-check "without a sound device nothing is reported" "$( [ "$rc" -eq 0 ] && [ -z "$out" ] && echo ok)"
+check "without a sound device nothing is reported" "$( [ "$rc" -eq 0 ] && [ "$out" = started ] && echo ok)"
 
 echo "$(( 7 - failures )) passed, $failures failed"
 [ "$failures" -eq 0 ]
