@@ -1,12 +1,10 @@
 # Note commands in the real program, and the sound output through an ALSA file sink.
-set(display 510)
 foreach(name deletelog arrange copy alarm)
   add_test(NAME e2e_commands_${name}
-    COMMAND xvfb-run -a -n ${display} -s "-screen 0 1024x768x24"
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/xvfb.sh
       bash ${CMAKE_CURRENT_SOURCE_DIR}/commands_${name}.sh $<TARGET_FILE:fusenpad97>)
   set_tests_properties(e2e_commands_${name} PROPERTIES TIMEOUT 60 LABELS e2e
     ENVIRONMENT "FUSENPAD_TOOL=$<TARGET_FILE:fusenpad-tool>")
-  math(EXPR display "${display} + 10")
 endforeach()
 
 add_executable(sound_play ${CMAKE_CURRENT_SOURCE_DIR}/sound_play.cpp)

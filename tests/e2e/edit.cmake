@@ -1,7 +1,7 @@
 # The edit window in the real program.
 foreach(name new_note)
   add_test(NAME e2e_edit_${name}
-    COMMAND xvfb-run -a -s "-screen 0 1024x768x24" bash ${CMAKE_CURRENT_SOURCE_DIR}/edit_${name}.sh
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/xvfb.sh bash ${CMAKE_CURRENT_SOURCE_DIR}/edit_${name}.sh
       $<TARGET_FILE:fusenpad97>)
   set_tests_properties(e2e_edit_${name} PROPERTIES TIMEOUT 60 LABELS e2e)
 endforeach()

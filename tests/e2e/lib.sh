@@ -1,5 +1,5 @@
-# Helpers for end-to-end tests: source this from a script that runs under `xvfb-run -a -n N`
-# (give each test its own N: parallel `xvfb-run -a` calls race for the same display).
+# Helpers for end-to-end tests: source this from a script that runs under tests/e2e/xvfb.sh
+# (a virtual display of its own for each test).
 #
 #   start_session          private HOME, config and runtime dirs, no session bus; openbox and trayer
 #   write_memos NOTE...    writes $DATA/Fusenpad.dat (see desktop_memofile.py)
@@ -48,13 +48,23 @@ start_session() {
     chmod 0700 "$XDG_RUNTIME_DIR"
     DATA="$ROOT/data"
     trap stop_session EXIT
-    openbox --sm-disable >"$ROOT/openbox.log" 2>&1 &
+    openbox --sm-disable --startup true >"$ROOT/openbox.log" 2>&1 &
     SESSION_PIDS+=($!)
     wait_for 10 xprop -root _NET_SUPPORTING_WM_CHECK || fail "openbox did not start: $(cat "$ROOT/openbox.log")"
-    trayer --edge top --align right --widthtype pixel --width 96 --heighttype pixel --height 32 \
-        --SetDockType true --SetPartialStrut false --transparent false >"$ROOT/trayer.log" 2>&1 &
-    SESSION_PIDS+=($!)
-    wait_for 10 tray_window || fail "trayer did not start: $(cat "$ROOT/trayer.log")"
+    # Now and then the window manager never maps the panel of a trayer that started while it was
+    # still settling; a new trayer is then mapped at once.
+    local attempt pid
+    for attempt in 1 2 3; do
+        trayer --edge top --align right --widthtype pixel --width 96 --heighttype pixel --height 32 \
+            --SetDockType true --SetPartialStrut false --transparent false >"$ROOT/trayer.log" 2>&1 &
+        pid=$!
+        wait_for 5 tray_window && break
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+        pid=
+    done
+    [ -n "$pid" ] || fail "trayer did not start: $(cat "$ROOT/trayer.log")"
+    SESSION_PIDS+=("$pid")
 }
 
 stop_session() {
