@@ -6,33 +6,7 @@
 #include "memo/CUpDownEdit.h"
 #include "model/Settings.h"
 #include "platform/Codec.h"
-#include "platform/MessageBox.h"
 #include "ui_options_common.h"
-
-namespace {
-
-// Refuses what is not an integer in the field's range, as the other integer fields do.
-bool ExchangeInt(CUpDownEdit* field, int& member)
-{
-    int value = 0;
-    if (!field->value(value)) {
-        MessageBox::Show(QStringLiteral("整数を入力してください。"), MessageBox::Warning);
-        field->selectField();
-        return false;
-    }
-    if (value < field->minimum() || value > field->maximum()) {
-        MessageBox::Show(QStringLiteral("%1 から %2 迄の整数を入力してください。")
-                             .arg(field->minimum())
-                             .arg(field->maximum()),
-            MessageBox::Warning);
-        field->selectField();
-        return false;
-    }
-    member = value;
-    return true;
-}
-
-} // namespace
 
 CPPCommon::CPPCommon(QWidget* parent)
     : QWidget(parent)
@@ -98,7 +72,7 @@ bool CPPCommon::SaveData()
     m_bIMEMode = m_ui->ctl1040->isChecked() ? 1 : 0;
     m_bDelConf = m_ui->ctl1041->isChecked() ? 1 : 0;
     m_strLogPath = ToCp932(m_ui->ctl1064->text());
-    return ExchangeInt(m_ui->ctl1033, m_nMemoGap) && ExchangeInt(m_ui->ctl1043, m_nGridSize);
+    return m_ui->ctl1033->exchange(m_nMemoGap) && m_ui->ctl1043->exchange(m_nGridSize);
 }
 
 void CPPCommon::OnSelChangeTaskIcon(int index)

@@ -3,7 +3,6 @@
 #include <QLineEdit>
 
 #include "CUpDownEdit.h"
-#include "platform/MessageBox.h"
 #include "ui_spacedlg.h"
 
 CSpaceDlg::CSpaceDlg(int spacingX, int spacingY, QWidget* parent)
@@ -25,30 +24,10 @@ CSpaceDlg::CSpaceDlg(int spacingX, int spacingY, QWidget* parent)
 
 CSpaceDlg::~CSpaceDlg() = default;
 
-bool CSpaceDlg::Exchange(CUpDownEdit* field, int& result)
-{
-    int value = 0;
-    if (!field->value(value)) {
-        MessageBox::Show(QStringLiteral("整数を入力してください。"), MessageBox::Warning);
-        field->selectField();
-        return false;
-    }
-    if (value < field->minimum() || value > field->maximum()) {
-        MessageBox::Show(QStringLiteral("%1 から %2 迄の整数を入力してください。")
-                             .arg(field->minimum())
-                             .arg(field->maximum()),
-            MessageBox::Warning);
-        field->selectField();
-        return false;
-    }
-    result = value;
-    return true;
-}
-
 void CSpaceDlg::accept()
 {
     CPoint spacing;
-    if (!Exchange(m_ui->ctl1008, spacing.x) || !Exchange(m_ui->ctl1010, spacing.y))
+    if (!m_ui->ctl1008->exchange(spacing.x) || !m_ui->ctl1010->exchange(spacing.y))
         return;
     m_spacing = spacing;
     QDialog::accept();

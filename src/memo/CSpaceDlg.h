@@ -8,7 +8,6 @@
 namespace Ui {
 class CSpaceDlg;
 }
-class CUpDownEdit;
 
 // "間隔の設定": the gap between frame and text, x 0..10 and y -15..10. OK refuses a value
 // that is not an integer in its range and keeps the dialog open on that field.
@@ -23,7 +22,5 @@ public:
     void accept() override;
 
 private:
-    bool Exchange(CUpDownEdit* field, int& result);
-
     std::unique_ptr<Ui::CSpaceDlg> m_ui;
 };

@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <algorithm>
 
+#include "platform/MessageBox.h"
+
 CUpDownEdit::CUpDownEdit(QWidget* parent)
     : QAbstractSpinBox(parent)
 {
@@ -55,4 +57,23 @@ void CUpDownEdit::stepBy(int steps)
 QAbstractSpinBox::StepEnabled CUpDownEdit::stepEnabled() const
 {
     return StepUpEnabled | StepDownEnabled;
+}
+
+bool CUpDownEdit::exchange(int& result)
+{
+    int typed = 0;
+    if (!value(typed)) {
+        MessageBox::Show(QStringLiteral("整数を入力してください。"), MessageBox::Warning);
+        selectField();
+        return false;
+    }
+    if (typed < minimum() || typed > maximum()) {
+        MessageBox::Show(
+            QStringLiteral("%1 から %2 迄の整数を入力してください。").arg(minimum()).arg(maximum()),
+            MessageBox::Warning);
+        selectField();
+        return false;
+    }
+    result = typed;
+    return true;
 }

@@ -17,6 +17,9 @@ public:
     // The typed integer; false for anything else.
     bool value(int& result) const;
     void selectField(); // focus and select the whole text
+    // The typed integer when it lies in the range; otherwise tells the user, selects the
+    // field and returns false.
+    bool exchange(int& result);
 
     QValidator::State validate(QString& input, int& pos) const override;
     void fixup(QString& input) const override;
