@@ -8,23 +8,19 @@
 
 #include "model/CMemoStl.h"
 #include "platform/Codec.h"
-
-QColor ColorFromRef(COLORREF c)
-{
-    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
-}
+#include "platform/SystemColors.h"
 
 void DrawStyleEntry(
     QPainter& painter, const QRect& rect, COLORREF back, COLORREF text, const QString& title, bool selected)
 {
     painter.save();
-    painter.fillRect(rect, ColorFromRef(back));
-    painter.setPen(ColorFromRef(text));
+    painter.fillRect(rect, ToQColor(back));
+    painter.setPen(ToQColor(text));
     const QFontMetrics fm(painter.font());
     painter.drawText(QPoint(rect.left() + 1, rect.top() + 1 + fm.ascent()), title);
     if (selected) {
         const COLORREF inverse = RGB(255 - GetRValue(back), 255 - GetGValue(back), 255 - GetBValue(back));
-        painter.setPen(ColorFromRef(inverse));
+        painter.setPen(ToQColor(inverse));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect.adjusted(0, 0, -1, -1));
     }

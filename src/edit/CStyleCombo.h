@@ -37,4 +37,3 @@ protected:
 // in the inverse of the background colour.
 void DrawStyleEntry(
     QPainter& painter, const QRect& rect, COLORREF back, COLORREF text, const QString& title, bool selected);
-QColor ColorFromRef(COLORREF c);
