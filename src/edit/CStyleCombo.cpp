@@ -19,8 +19,7 @@ void DrawStyleEntry(
     const QFontMetrics fm(painter.font());
     painter.drawText(QPoint(rect.left() + 1, rect.top() + 1 + fm.ascent()), title);
     if (selected) {
-        const COLORREF inverse = RGB(255 - GetRValue(back), 255 - GetGValue(back), 255 - GetBValue(back));
-        painter.setPen(ToQColor(inverse));
+        painter.setPen(ToQColor(InverseColor(back)));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect.adjusted(0, 0, -1, -1));
     }

@@ -31,11 +31,6 @@ constexpr int kBandX = CMemoWnd::kFrameX + 1;
 constexpr int kBandY = CMemoWnd::kFrameY + 1;
 constexpr int kCorner = 16; // length of a corner's resize zone along each edge
 
-COLORREF Inverse(COLORREF c)
-{
-    return RGB(255 - GetRValue(c), 255 - GetGValue(c), 255 - GetBValue(c));
-}
-
 bool IsHidden(const CMemoWnd* wnd)
 {
     return !wnd || !wnd->isVisible();
@@ -264,8 +259,8 @@ void CMemoWnd::Blink(bool on)
 void CMemoWnd::OnTimer(int id)
 {
     if (id == 2) {
-        m_memo.m_textColor = Inverse(m_memo.m_textColor);
-        m_memo.SetBackColor(Inverse(m_memo.GetBackColor()));
+        m_memo.m_textColor = InverseColor(m_memo.m_textColor);
+        m_memo.SetBackColor(InverseColor(m_memo.GetBackColor()));
         RefreshLooks();
     }
     if (m_memo.m_scheduled <= COleDateTime::GetCurrentTime()) {

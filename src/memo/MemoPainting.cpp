@@ -36,7 +36,7 @@ void DrawMemoFrame(QPainter& p, const QRect& outer, int frameStyle, COLORREF bac
     const COLORREF DK = GetSysColor(COLOR_3DDKSHADOW);
     const COLORREF L = ShadeColor(C, true);
     const COLORREF K = ShadeColor(C, false);
-    const COLORREF I = RGB(255 - GetRValue(C), 255 - GetGValue(C), 255 - GetBValue(C));
+    const COLORREF I = InverseColor(C);
 
     struct Pair {
         COLORREF first, second;

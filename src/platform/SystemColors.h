@@ -24,3 +24,6 @@ COLORREF GetSysColor(int index);
 
 QColor ToQColor(COLORREF color);
 COLORREF ToColorRef(const QColor& color);
+
+// Each channel turned over (255 - value).
+COLORREF InverseColor(COLORREF color);
