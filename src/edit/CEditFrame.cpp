@@ -168,9 +168,10 @@ void CEditFrame::BuildMenu()
                 continue;
             const int id = a->data().toInt();
             m_actions.insert(id, a);
-            a->setStatusTip(EditStatusPrompt(id));
-            a->setToolTip(
-                EditToolTip(id).isEmpty() ? a->text().section(QLatin1Char('\t'), 0, 0) : EditToolTip(id));
+            const QString prompt = EditPromptText(id);
+            const QString tip = ToolTipPart(prompt);
+            a->setStatusTip(StatusPromptPart(prompt));
+            a->setToolTip(tip.isEmpty() ? a->text().section(QLatin1Char('\t'), 0, 0) : tip);
             a->setShortcuts(EditAccelKeys(id));
             a->setShortcutContext(Qt::WindowShortcut);
             a->setIcon(EditToolbarIcon(id));

@@ -33,16 +33,25 @@ QString EditPromptText(int id)
     return it == table.end() ? QString() : QString::fromUtf8(it->second);
 }
 
+QString StatusPromptPart(const QString& text)
+{
+    return text.section(QLatin1Char('\n'), 0, 0);
+}
+
+QString ToolTipPart(const QString& text)
+{
+    const qsizetype nl = text.indexOf(QLatin1Char('\n'));
+    return nl < 0 ? QString() : text.mid(nl + 1);
+}
+
 QString EditStatusPrompt(int id)
 {
-    return EditPromptText(id).section(QLatin1Char('\n'), 0, 0);
+    return StatusPromptPart(EditPromptText(id));
 }
 
 QString EditToolTip(int id)
 {
-    const QString text = EditPromptText(id);
-    const qsizetype nl = text.indexOf(QLatin1Char('\n'));
-    return nl < 0 ? QString() : text.mid(nl + 1);
+    return ToolTipPart(EditPromptText(id));
 }
 
 QString EditIdleText()

@@ -8,5 +8,9 @@ QString EditPromptText(int id);
 QString EditStatusPrompt(int id);
 QString EditToolTip(int id);
 
+// The two halves of a string-table text: before "\n" the prompt, after it the tool tip.
+QString StatusPromptPart(const QString& text);
+QString ToolTipPart(const QString& text);
+
 // The message pane's text when no prompt is shown.
 QString EditIdleText();

@@ -1,5 +1,6 @@
 #include "InputPrompts.h"
 
+#include "EditPrompts.h"
 #include "resource.h"
 
 QString InputPromptText(int id)
@@ -28,12 +29,10 @@ QString InputPromptText(int id)
 
 QString InputStatusPrompt(int id)
 {
-    return InputPromptText(id).section(QLatin1Char('\n'), 0, 0);
+    return StatusPromptPart(InputPromptText(id));
 }
 
 QString InputToolTip(int id)
 {
-    const QString text = InputPromptText(id);
-    const qsizetype nl = text.indexOf(QLatin1Char('\n'));
-    return nl < 0 ? QString() : text.mid(nl + 1);
+    return ToolTipPart(InputPromptText(id));
 }
