@@ -48,8 +48,7 @@ public:
         painter->drawText(option.rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
             index.data(Qt::DisplayRole).toString());
         if (option.state & QStyle::State_Selected) {
-            const QColor c = ToQColor(back);
-            painter->setPen(QPen(QColor(255 - c.red(), 255 - c.green(), 255 - c.blue()), 0));
+            painter->setPen(QPen(ToQColor(InverseColor(back)), 0));
             painter->setBrush(Qt::NoBrush);
             painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
         }
