@@ -3,11 +3,11 @@
 #include <QEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
-#include <cstring>
 
 #include "edit/CEditViewEX.h"
 #include "model/CStyleList.h"
 #include "platform/Codec.h"
+#include "platform/FontBridge.h"
 #include "platform/SystemColors.h"
 #include "ui_styleedit.h"
 
@@ -16,12 +16,6 @@ namespace {
 constexpr int kRowHeight = 15;
 constexpr int kBackRole = Qt::UserRole + 1;
 constexpr int kTextRole = Qt::UserRole + 2;
-
-QString FaceName(const LOGFONT& lf)
-{
-    const char* end = static_cast<const char*>(std::memchr(lf.lfFaceName, 0, sizeof lf.lfFaceName));
-    return FromCp932(std::string(lf.lfFaceName, end ? end : lf.lfFaceName + sizeof lf.lfFaceName));
-}
 
 // Each row in its style's colours, in the list's own font; the selected row gets a frame
 // in the inverse of the background so it shows on any colour.

@@ -44,12 +44,17 @@ bool IsJapaneseFace(const QString& family, const std::string& face)
 
 } // namespace
 
+QString FaceName(const LOGFONT& lf)
+{
+    return FromCp932(FaceBytes(lf));
+}
+
 QFont FontFromLogFont(const LOGFONT& lf)
 {
     QFont font;
-    const std::string face = FaceBytes(lf);
-    if (!face.empty())
-        font.setFamily(FromCp932(face));
+    const QString face = FaceName(lf);
+    if (!face.isEmpty())
+        font.setFamily(face);
     if (lf.lfHeight < 0) {
         font.setPixelSize(std::min(-static_cast<std::int64_t>(lf.lfHeight), std::int64_t { 4096 }));
     } else if (lf.lfHeight > 0) {

@@ -12,3 +12,6 @@ QFont FontFromLogFont(const LOGFONT& lf);
 // The description of a font: face in CP932, pixel height as a negative lfHeight, weight,
 // italic, underline, strike-out; character set 128 for Japanese faces, 1 (default) otherwise.
 LOGFONT LogFontFromFont(const QFont& font);
+
+// The face of a stored font, up to its first NUL; empty when none is set.
+QString FaceName(const LOGFONT& lf);
