@@ -212,12 +212,10 @@ void CMemoWnd::ApplyMemo(const CMemo* memo)
     m_memo.Copy(*memo);
     m_memo.m_owner = this;
     RefreshLooks();
-    if (m_memo.m_autoSize) {
+    if (m_memo.m_autoSize)
         AutoSize();
-    } else {
+    else
         SetDisplayText();
-        LayoutChildren();
-    }
     show();
 }
 
