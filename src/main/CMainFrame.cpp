@@ -40,11 +40,6 @@ constexpr const char* kLinkFileName = "~tmp.url";
 // The hotkey id of each slot; slot 3's id is no command of its own.
 constexpr int kHotKeyIds[4] = { ID_MEMO_NEW, ID_MEMO_FROMCLIP, ID_SHOW_NORMAL, 101 };
 
-bool IsNoteHidden(const CMemoWnd* wnd)
-{
-    return !wnd || !wnd->isVisible();
-}
-
 QIcon ProgramIcon()
 {
     QIcon icon;
@@ -66,7 +61,6 @@ CMainFrame::CMainFrame()
     setFixedSize(1, 1);
     setWindowOpacity(0.0);
     setAttribute(Qt::WA_QuitOnClose, false);
-    CMemoList::SetHiddenQuery(&IsNoteHidden);
     TrayIcon(0);
     m_hotKeys = new GlobalHotkeys(this);
     connect(m_hotKeys, &GlobalHotkeys::Pressed, this, &CMainFrame::OnHotKey);

@@ -47,6 +47,7 @@ int SnapToGrid(int v, int s)
 CMemoWnd::CMemoWnd(const CMemo* memo)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
 {
+    // Only note windows own notes, so the list needs the query once the first one exists.
     CMemoList::SetHiddenQuery(&IsHidden);
     m_memo.Copy(*memo);
     m_memo.m_owner = this;
