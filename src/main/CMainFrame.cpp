@@ -18,6 +18,7 @@
 #include "edit/CEditFrame.h"
 #include "memo/Arrange.h"
 #include "memo/CMemoWnd.h"
+#include "memo/MemoLinks.h"
 #include "model/CMemoList.h"
 #include "model/CStyleList.h"
 #include "model/Settings.h"
@@ -34,8 +35,6 @@ static void InitIconResources()
 
 namespace {
 CMainFrame* s_instance = nullptr;
-
-constexpr const char* kLinkFileName = "~tmp.url";
 
 // The hotkey id of each slot; slot 3's id is no command of its own.
 constexpr int kHotKeyIds[4] = { ID_MEMO_NEW, ID_MEMO_FROMCLIP, ID_SHOW_NORMAL, 101 };
@@ -390,7 +389,7 @@ void CMainFrame::DestroyWindow()
                 m->m_owner->Blink(false);
         if (g_bModified)
             SaveMemoFile();
-        QFile::remove(QFile::decodeName(DataFilePath(kLinkFileName).c_str()));
+        QFile::remove(QFile::decodeName(QByteArray::fromStdString(ShortcutFilePath())));
         // An edit window still open (a signal or the session's end) goes without saving.
         for (CEditFrame* edit : findChildren<CEditFrame*>(Qt::FindDirectChildrenOnly))
             edit->close();
