@@ -21,6 +21,7 @@
 #include "EditIcons.h"
 #include "EditMenu.h"
 #include "EditPrompts.h"
+#include "PhraseFile.h"
 #include "ToolBarStyle.h"
 #include "app/CMemoApp.h"
 #include "main/CMainFrame.h"
@@ -341,7 +342,7 @@ void CEditFrame::SaveBarState()
 
 void CEditFrame::LoadPhrases()
 {
-    m_wndInputBar->LoadPhrases(DataFilePath("Fusenpad.txt"));
+    m_wndInputBar->LoadPhrases(DataFilePath(kPhraseFileName));
 }
 
 void CEditFrame::FillStyleCombo()

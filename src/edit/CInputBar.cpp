@@ -22,7 +22,6 @@
 #include "text/DateMacros.h"
 
 namespace {
-const char* const kPhraseFileName = "Fusenpad.txt";
 const char kPromptId[] = "inputPromptId";
 constexpr int kMinListHeight = 16; // one row: the edit window's default height must still fit
 } // namespace

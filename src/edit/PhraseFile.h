@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+// The phrase file's name in the data directory.
+inline constexpr const char* kPhraseFileName = "Fusenpad.txt";
+
 // One line of the phrase file: what the list shows and what it inserts (both CP932).
 struct Phrase {
     std::string label;
