@@ -17,7 +17,6 @@ public:
     // The CP932 display text; lines end in CR LF.
     void SetText(const std::string& cp932);
     const std::string& Text() const { return m_text; }
-    QString ShownText() const { return m_shown; }
     void SetTextColor(const QColor& color);
 
     // Width of the longest line and height of all lines, without wrapping.
