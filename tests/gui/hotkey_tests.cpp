@@ -16,6 +16,7 @@
 #include "memo/CMemoWnd.h"
 #include "model/CMemoList.h"
 #include "model/Settings.h"
+#include "note_helpers.h"
 #include "platform/GlobalHotkeys.h"
 #include "resource.h"
 
@@ -157,12 +158,7 @@ protected:
         for (QWidget* w : QApplication::topLevelWidgets())
             if (qobject_cast<CEditFrame*>(w))
                 w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        std::vector<CMemoWnd*> windows;
-        for (CMemo* m : g_memoList)
-            windows.push_back(m->m_owner);
-        for (CMemoWnd* w : windows)
-            delete w;
+        DestroyAllNotes();
         m_frame.reset();
         GlobalHotkeys::SetSystemForTesting({});
         SetSettingsStoreInstance(nullptr);

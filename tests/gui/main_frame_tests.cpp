@@ -20,6 +20,7 @@
 #include "model/CMemoList.h"
 #include "model/MemoFile.h"
 #include "model/Settings.h"
+#include "note_helpers.h"
 #include "platform/Codec.h"
 #include "platform/MenuTable.h"
 #include "resource.h"
@@ -51,8 +52,7 @@ protected:
         for (QWidget* w : QApplication::topLevelWidgets())
             if (qobject_cast<CEditFrame*>(w))
                 w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        DeleteNotes();
+        DestroyAllNotes();
         m_frame.reset();
         g_bBusy = 0;
         g_bModified = 0;

@@ -17,6 +17,7 @@
 #include "model/CMemoList.h"
 #include "model/CStyleList.h"
 #include "model/MemoFile.h"
+#include "note_helpers.h"
 #include "platform/Codec.h"
 #include "platform/MessageBox.h"
 #include "platform/SingleInstance.h"
@@ -68,11 +69,7 @@ protected:
     }
     void TearDown() override
     {
-        std::vector<CMemoWnd*> windows;
-        for (CMemo* m : g_memoList)
-            windows.push_back(m->m_owner);
-        for (CMemoWnd* w : windows)
-            delete w;
+        DestroyAllNotes();
         m_frame.reset();
         g_styleList.RemoveAll();
         g_bModified = 0;
