@@ -10,6 +10,11 @@
 #include "platform/Codec.h"
 #include "platform/SystemColors.h"
 
+QString StyleListTitle(const std::string& title)
+{
+    return title.empty() ? QString::fromUtf8("* ﾀｲﾄﾙ未設定 *") : FromCp932(title);
+}
+
 void DrawStyleEntry(
     QPainter& painter, const QRect& rect, COLORREF back, COLORREF text, const QString& title, bool selected)
 {

@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 
+#include <string>
+
 #include "model/Types.h"
 
 class CMemoStl;
@@ -32,6 +34,9 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
+
+// The title a style list shows for a style (CP932); a placeholder when it has none.
+QString StyleListTitle(const std::string& title);
 
 // One owner-drawn entry: background, title at (left + 1, top + 1), and the selection frame
 // in the inverse of the background colour.

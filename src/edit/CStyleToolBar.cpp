@@ -5,7 +5,6 @@
 #include "EditPrompts.h"
 #include "ToolBarStyle.h"
 #include "model/CStyleList.h"
-#include "platform/Codec.h"
 #include "resource.h"
 
 CStyleToolBar::CStyleToolBar(QWidget* parent)
@@ -43,9 +42,8 @@ void CStyleToolBar::FillStyleCombo()
     const QSignalBlocker block(m_wndStyleCombo);
     m_wndStyleCombo->clear();
     for (const auto& style : g_styleList) {
-        const QString title
-            = style->m_title.empty() ? QString::fromUtf8("* ﾀｲﾄﾙ未設定 *") : FromCp932(style->m_title);
-        m_wndStyleCombo->addItem(title, QVariant::fromValue(static_cast<void*>(style.get())));
+        m_wndStyleCombo->addItem(
+            StyleListTitle(style->m_title), QVariant::fromValue(static_cast<void*>(style.get())));
     }
     m_wndStyleCombo->setCurrentIndex(-1);
     m_wndStyleCombo->update();

@@ -5,6 +5,7 @@
 #include <QStyledItemDelegate>
 
 #include "edit/CEditViewEX.h"
+#include "edit/CStyleCombo.h"
 #include "model/CStyleList.h"
 #include "platform/Codec.h"
 #include "platform/FontBridge.h"
@@ -111,9 +112,7 @@ int CStyleEditDlg::FillList()
     m_filling = true;
     list->clear();
     for (const auto& style : g_styleList) {
-        const QString text
-            = style->m_title.empty() ? QStringLiteral("* ﾀｲﾄﾙ未設定 *") : FromCp932(style->m_title);
-        auto* item = new QListWidgetItem(text, list);
+        auto* item = new QListWidgetItem(StyleListTitle(style->m_title), list);
         item->setData(Qt::UserRole, QVariant::fromValue(static_cast<void*>(style.get())));
         item->setData(kBackRole, static_cast<uint>(style->m_backColor));
         item->setData(kTextRole, static_cast<uint>(style->m_textColor));
