@@ -10,8 +10,9 @@ bool ChooseMemoFont(LOGFONT& font, QWidget* parent)
 {
     // The dialog lists installed families in points: start it on the family a stored classic
     // face resolves to, at the size the note really shows, or it opens on its own default.
-    const QFontInfo shown(FontFromLogFont(font));
-    QFont start = FontFromLogFont(font);
+    const QFont stored = FontFromLogFont(font);
+    const QFontInfo shown(stored);
+    QFont start = stored;
     start.setFamily(shown.family());
     start.setPointSizeF(shown.pointSizeF());
     QFontDialog dialog(start, parent);
