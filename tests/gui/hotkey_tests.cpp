@@ -141,11 +141,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        g_startDir = QFile::encodeName(m_dir.path()).toStdString();
-        ResetSettings();
-        g_bBusy = 0;
-        g_bModified = 0;
-        QApplication::clipboard()->clear();
+        ResetProgramState(m_dir.path());
         SetSettingsStoreInstance(&m_store);
         GlobalHotkeys::SetSystemForTesting([this](int id, int flags, int key) {
             m_calls.emplace_back(id, flags, key);
@@ -155,10 +151,7 @@ protected:
 
     void TearDown() override
     {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<CEditFrame*>(w))
-                w->close();
-        DestroyAllNotes();
+        CloseAllWindows();
         m_frame.reset();
         GlobalHotkeys::SetSystemForTesting({});
         SetSettingsStoreInstance(nullptr);

@@ -39,20 +39,13 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        g_startDir = QFile::encodeName(m_dir.path()).toStdString();
-        ResetSettings();
-        g_bBusy = 0;
-        g_bModified = 0;
-        QApplication::clipboard()->clear();
+        ResetProgramState(m_dir.path());
         m_frame = std::make_unique<CMainFrame>();
     }
 
     void TearDown() override
     {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<CEditFrame*>(w))
-                w->close();
-        DestroyAllNotes();
+        CloseAllWindows();
         m_frame.reset();
         g_bBusy = 0;
         g_bModified = 0;

@@ -1,11 +1,18 @@
 #pragma once
 
+#include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
+#include <QString>
 #include <vector>
 
+#include "app/CMemoApp.h"
+#include "edit/CEditFrame.h"
 #include "memo/CMemoWnd.h"
 #include "model/CMemoList.h"
+#include "model/Settings.h"
 
 // A plain yellow note record without a schedule.
 inline CMemo TestRecord(int x, int y, int w, int h)
@@ -30,4 +37,23 @@ inline void DestroyAllNotes()
     for (CMemoWnd* w : left)
         delete w;
     g_memoList.RemoveAll();
+}
+
+// Program-wide state as at a fresh start, with the data directory in dataDir.
+inline void ResetProgramState(const QString& dataDir)
+{
+    g_startDir = QFile::encodeName(dataDir).toStdString();
+    ResetSettings();
+    g_bBusy = 0;
+    g_bModified = 0;
+    QApplication::clipboard()->clear();
+}
+
+// Closes every edit window, then destroys every note.
+inline void CloseAllWindows()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<CEditFrame*>(w))
+            w->close();
+    DestroyAllNotes();
 }
