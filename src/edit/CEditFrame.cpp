@@ -14,6 +14,7 @@
 #include <QWindow>
 
 #include "CAlarmBar.h"
+#include "CCalendar.h"
 #include "CEditViewEX.h"
 #include "CInputBar.h"
 #include "CStyleToolBar.h"
@@ -31,6 +32,7 @@
 #include "model/CMemoStl.h"
 #include "model/Settings.h"
 #include "platform/Codec.h"
+#include "platform/HelpFiles.h"
 #include "platform/InputMethod.h"
 #include "platform/KeyboardState.h"
 #include "platform/MessageBox.h"
@@ -98,6 +100,12 @@ CEditFrame::CEditFrame(const CMemo* memo, QWidget* parent)
     setObjectName(QStringLiteral("EditFrame"));
     setWindowTitle(QString::fromUtf8("編集"));
     ApplyStoredPlacement();
+    SetHelpPage(this, QString::fromLatin1(HelpPage::kEdit));
+    SetHelpPage(m_wndAlarmBar, QString::fromLatin1(HelpPage::kAlarmBar));
+    SetHelpPage(m_alarmDock, QString::fromLatin1(HelpPage::kAlarmBar));
+    SetHelpPage(m_wndInputBar, QString::fromLatin1(HelpPage::kInputBar));
+    SetHelpPage(m_inputDock, QString::fromLatin1(HelpPage::kInputBar));
+    SetHelpPage(m_wndInputBar->m_calendar, QString::fromLatin1(HelpPage::kCalendar));
 
     setCentralWidget(m_wndView);
     BuildMenu();
@@ -193,7 +201,7 @@ void CEditFrame::BuildMenu()
             connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
         }
     }
-    // The framework's help keys have no menu item here; the main window answers them.
+    // The framework's help keys have no menu item here.
     for (int id : { ID_HELP, ID_CONTEXT_HELP }) {
         auto* a = new QAction(this);
         a->setData(id);
@@ -201,7 +209,7 @@ void CEditFrame::BuildMenu()
         a->setShortcutContext(Qt::WindowShortcut);
         addAction(a);
         m_actions.insert(id, a);
-        connect(a, &QAction::triggered, this, [id] { PostToMainFrame(id); });
+        connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
     }
 }
 
@@ -462,7 +470,11 @@ void CEditFrame::OnCommand(int id)
         PostToMainFrame(ID_DEFAULT_HELP);
         break;
     case ID_HELP_EDIT:
-        PostToMainFrame(ID_HELP);
+    case ID_HELP:
+        OpenHelpPage(QString::fromLatin1(HelpPage::kEdit));
+        break;
+    case ID_CONTEXT_HELP:
+        OpenContextHelp();
         break;
     case ID_APP_ABOUT:
         if (CMainFrame* main = CMainFrame::Instance())

@@ -5,6 +5,7 @@
 
 #include "app/CMemoApp.h"
 #include "model/CMemoList.h"
+#include "platform/HelpFiles.h"
 #include "ui_version.h"
 
 static void InitVersionIconResources()
@@ -20,6 +21,8 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     m_ui->setupUi(this);
     m_ui->ctl1028->setPixmap(QPixmap(QStringLiteral(":/icons/fusenpad32.png")));
     connect(m_ui->ctl1, &QPushButton::clicked, this, &QDialog::accept);
+    SetHelpPage(this, QString::fromLatin1(HelpPage::kContents));
+    InstallHelpKeys(this);
 
     // Taken once: the dialog does not follow notes changing while it is open.
     const CMemoList& memos = g_memoList;

@@ -24,6 +24,7 @@
 #include "model/Settings.h"
 #include "platform/Clipboard.h"
 #include "platform/GlobalHotkeys.h"
+#include "platform/HelpFiles.h"
 #include "platform/MenuTable.h"
 #include "resource.h"
 #include "text/Cp932.h"
@@ -223,10 +224,15 @@ void CMainFrame::OnCommand(int id)
         RequestExit();
         break;
     case ID_HELP_INDEX:
-    case ID_CONTEXT_HELP:
-    case ID_HELP:
     case ID_DEFAULT_HELP:
-        // There is no help file on this platform; the user manual ships as a document.
+        OpenHelpPage(QString::fromLatin1(HelpPage::kContents));
+        break;
+    case ID_HELP:
+        // The main frame has no window of its own: the help is that of the window in front.
+        OpenHelpPage(HelpPageOfWindow(QApplication::activeWindow()));
+        break;
+    case ID_CONTEXT_HELP:
+        OpenContextHelp();
         break;
     default:
         break;

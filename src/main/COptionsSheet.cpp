@@ -13,6 +13,7 @@
 #include "CPPTimeSignal.h"
 #include "app/CMemoApp.h"
 #include "model/Settings.h"
+#include "platform/HelpFiles.h"
 
 COptionsSheet::COptionsSheet(QWidget* parent)
     : QDialog(parent)
@@ -29,6 +30,12 @@ COptionsSheet::COptionsSheet(QWidget* parent)
     m_tabs->addTab(m_hotKey, QStringLiteral("ﾎｯﾄｷｰ"));
     m_tabs->addTab(m_timeSignal, QStringLiteral("時報・ｱﾗｰﾑ"));
     m_tabs->setCurrentIndex(0);
+    SetHelpPage(this, QString::fromLatin1(HelpPage::kOptions));
+    SetHelpPage(m_common, QString::fromLatin1(HelpPage::kOptionsCommon));
+    SetHelpPage(m_fmt, QString::fromLatin1(HelpPage::kOptionsFormats));
+    SetHelpPage(m_hotKey, QString::fromLatin1(HelpPage::kOptionsHotKey));
+    SetHelpPage(m_timeSignal, QString::fromLatin1(HelpPage::kOptionsSignal));
+    InstallHelpKeys(this);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("ctl1"));

@@ -20,6 +20,7 @@
 #include "model/Settings.h"
 #include "platform/Clipboard.h"
 #include "platform/FontBridge.h"
+#include "platform/HelpFiles.h"
 #include "platform/Sound.h"
 #include "platform/SystemColors.h"
 #include "platform/WindowLayer.h"
@@ -66,6 +67,10 @@ CMemoWnd::CMemoWnd(const CMemo* memo)
     m_textCtrl = new CMemoText(m_client);
     connect(&m_timer1, &QTimer::timeout, this, [this] { OnTimer(1); });
     connect(&m_timer2, &QTimer::timeout, this, [this] { OnTimer(2); });
+
+    SetHelpPage(this, QString::fromLatin1(HelpPage::kNotes));
+    InstallHelpKeys(
+        this, [this] { OnCommand(ID_HELP); }, [this] { OnCommand(ID_CONTEXT_HELP); });
 
     g_memoList.AddTail(&m_memo);
     RefreshLooks();
@@ -610,6 +615,12 @@ void CMemoWnd::OnCommand(int id)
         break;
     case ID_MEMO_ADDSTYLE:
         RegisterStyle(this);
+        break;
+    case ID_HELP:
+        OpenHelpPage(QString::fromLatin1(HelpPage::kNotes));
+        break;
+    case ID_CONTEXT_HELP:
+        OpenContextHelp();
         break;
     default:
         if (!main)

@@ -1,8 +1,12 @@
 target_sources(fusenpad_platform PRIVATE
   Clipboard.cpp
   FileDialog.cpp
+  HelpFiles.cpp
   MessageBox.cpp
   ShellOpen.cpp
   SingleInstance.cpp
   SingleInstance.h
 )
+# Run from the build folder, the program finds the manual in the source tree.
+set_source_files_properties(HelpFiles.cpp PROPERTIES
+  COMPILE_DEFINITIONS FUSENPAD_SOURCE_MANUAL_DIR="${CMAKE_SOURCE_DIR}/docs/manual")

@@ -1,0 +1,117 @@
+#include "HelpFiles.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QTabWidget>
+#include <QWidget>
+
+namespace {
+
+constexpr const char* kHelpPageProperty = "fusenpadHelpPage";
+
+bool HasStartPage(const QString& dir)
+{
+    return QFileInfo(QDir(dir).filePath(QLatin1String(HelpPage::kContents))).isFile();
+}
+
+} // namespace
+
+QString ManualDirectory()
+{
+    QStringList candidates { QCoreApplication::applicationDirPath()
+        + QStringLiteral("/../share/doc/fusenpad97/manual") };
+#ifdef FUSENPAD_SOURCE_MANUAL_DIR
+    candidates << QStringLiteral(FUSENPAD_SOURCE_MANUAL_DIR);
+#endif
+    for (const QString& dir : candidates) {
+        if (HasStartPage(dir))
+            return QDir::cleanPath(QFileInfo(dir).absoluteFilePath());
+    }
+    return {};
+}
+
+QUrl HelpPageUrl(const QString& page)
+{
+    const QString dir = ManualDirectory();
+    if (dir.isEmpty())
+        return {};
+    const qsizetype hash = page.indexOf(QLatin1Char('#'));
+    const QString file = hash < 0 ? page : page.left(hash);
+    const QString anchor = hash < 0 ? QString() : page.mid(hash + 1);
+    // Only a bare file name of the manual's own folder is looked up, never a path.
+    const QString path = QDir(dir).filePath(file);
+    const bool known = !file.isEmpty() && !file.contains(QLatin1Char('/')) && QFileInfo(path).isFile();
+    QUrl url = QUrl::fromLocalFile(known ? path : QDir(dir).filePath(QLatin1String(HelpPage::kContents)));
+    if (known && !anchor.isEmpty())
+        url.setFragment(anchor);
+    return url;
+}
+
+bool OpenHelpPage(const QString& page)
+{
+    const QUrl url = HelpPageUrl(page);
+    return !url.isEmpty() && QDesktopServices::openUrl(url);
+}
+
+void SetHelpPage(QWidget* widget, const QString& page)
+{
+    if (widget)
+        widget->setProperty(kHelpPageProperty, page);
+}
+
+QString HelpPageOf(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        // From the tab bar or the frame of a sheet, the page shown is what the user looks at.
+        if (const auto* tabs = qobject_cast<const QTabWidget*>(w)) {
+            const QString tab = tabs->currentWidget()
+                ? tabs->currentWidget()->property(kHelpPageProperty).toString()
+                : QString();
+            if (!tab.isEmpty())
+                return tab;
+        }
+        const QString page = w->property(kHelpPageProperty).toString();
+        if (!page.isEmpty())
+            return page;
+    }
+    return QString::fromLatin1(HelpPage::kContents);
+}
+
+bool OpenContextHelp()
+{
+    const QWidget* target = QApplication::focusWidget();
+    if (!target)
+        target = QApplication::activeWindow();
+    return OpenHelpPage(HelpPageOf(target));
+}
+
+QString HelpPageOfWindow(const QWidget* window)
+{
+    if (!window)
+        return QString::fromLatin1(HelpPage::kContents);
+    if (const auto* tabs = window->findChild<const QTabWidget*>())
+        return HelpPageOf(tabs);
+    return HelpPageOf(window);
+}
+
+void InstallHelpKeys(QWidget* window, std::function<void()> help, std::function<void()> contextHelp)
+{
+    if (!help)
+        help = [window] { OpenHelpPage(HelpPageOfWindow(window)); };
+    if (!contextHelp)
+        contextHelp = [] { OpenContextHelp(); };
+    const std::pair<QKeySequence, std::function<void()>> keys[] = {
+        { QKeySequence(Qt::Key_F1), help },
+        { QKeySequence(Qt::SHIFT | Qt::Key_F1), contextHelp },
+    };
+    for (const auto& [key, run] : keys) {
+        auto* action = new QAction(window);
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        window->addAction(action);
+        QObject::connect(action, &QAction::triggered, window, run);
+    }
+}
