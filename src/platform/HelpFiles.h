@@ -47,5 +47,5 @@ bool OpenContextHelp();
 
 // F1 (help) and Shift+F1 (context help) of a window. Without handlers F1 opens the page of the
 // window and Shift+F1 that of the focus.
-void InstallHelpKeys(QWidget* window, std::function<void()> help = {},
-    std::function<void()> contextHelp = {});
+void InstallHelpKeys(
+    QWidget* window, std::function<void()> help = {}, std::function<void()> contextHelp = {});

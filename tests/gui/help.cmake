@@ -1,0 +1,1 @@
+fusenpad_gui_test(help_tests ${CMAKE_CURRENT_SOURCE_DIR}/help_tests.cpp)
