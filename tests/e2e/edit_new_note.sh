@@ -6,12 +6,8 @@ FUSENPAD97="${1:-$FUSENPAD97}"
 start_session
 start_app
 
-edit_window() { xdotool search --onlyvisible --name '^編集$' | head -n 1 | grep .; }
-icon=$(tray_icon_window)
-read -r x y w h < <(geometry "$icon")
-xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
-wait_for 10 edit_window || fail "no edit window after a tray click"
-win=$(edit_window)
+open_new_edit_window
+win=$EDIT_WINDOW
 
 # The outer rectangle, frame included, is the default placement.
 framed() {
@@ -27,7 +23,7 @@ wait_for 5 framed || fail "edit window not at 100,100 500x418: client $(geometry
 xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
 xdotool type --delay 20 "hello e2e"
 xdotool key ctrl+s
-gone() { ! edit_window; }
+gone() { ! new_edit_window; }
 wait_for 10 gone || fail "Ctrl+S did not close the edit window"
 
 note_at_80() {

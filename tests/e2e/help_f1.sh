@@ -16,13 +16,8 @@ export PATH="$ROOT/bin:$PATH"
 unset XDG_CURRENT_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID
 start_app
 
-edit_window() { xdotool search --onlyvisible --name '^編集$' | head -n 1 | grep .; }
-icon=$(tray_icon_window)
-read -r x y w h < <(geometry "$icon")
-xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
-wait_for 10 edit_window || fail "no edit window after a tray click"
-win=$(edit_window)
-xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
+open_new_edit_window
+xdotool windowactivate --sync "$EDIT_WINDOW" >/dev/null 2>&1 || true
 xdotool key F1
 
 wait_for 10 test -s "$ROOT/opened" || fail "F1 opened nothing; log: $(cat "$ROOT/app.log")"

@@ -12,6 +12,7 @@
 #   pixel X Y              "r g b" of a screen pixel
 #   drag X Y DX DY         drags with the left button in small steps
 #   stop_app [SIGNAL]      SIGTERM (or the given signal) and wait; APP_STATUS = exit status
+#   open_new_edit_window   tray click, EDIT_WINDOW = the new edit window
 #   stop_session           ends everything this session started
 set -euo pipefail
 
@@ -183,4 +184,17 @@ pixel() {
 
 expect_eq() {
     [ "$1" = "$2" ] || fail "${3:-value}: expected '$2', got '$1'"
+}
+
+# The edit window for a new note, opened by a left click on the tray icon: EDIT_WINDOW = its id.
+new_edit_window() {
+    xdotool search --onlyvisible --name '^編集$' | head -n 1 | grep .
+}
+open_new_edit_window() {
+    local icon x y w h
+    icon=$(tray_icon_window)
+    read -r x y w h < <(geometry "$icon")
+    xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
+    wait_for 10 new_edit_window || fail "no edit window after a tray click"
+    EDIT_WINDOW=$(new_edit_window)
 }
