@@ -17,6 +17,7 @@
 #include "memo/CMemoWnd.h"
 #include "model/MemoFile.h"
 #include "model/Settings.h"
+#include "platform/DialogLook.h"
 #include "platform/MessageBox.h"
 #include "platform/SingleInstance.h"
 
@@ -142,6 +143,7 @@ bool CMemoApp::InitInstance()
     SetSettingsStoreInstance(m_store.get());
     LoadSettings(*m_store);
     InstallFontSubstitutions();
+    InstallClassicDialogLook();
 
     m_mainFrame = std::make_unique<CMainFrame>();
     CMainFrame* frame = m_mainFrame.get();

@@ -185,18 +185,6 @@ void CEditFrame::BuildMenu()
             a->setShortcutContext(Qt::WindowShortcut);
             a->setIcon(EditToolbarIcon(id));
             a->setIconVisibleInMenu(false);
-            switch (id) {
-            case ID_ALARM:
-            case ID_VIEW_MAINBAR:
-            case ID_VIEW_EDITBAR:
-            case ID_VIEW_ALARMBAR:
-            case ID_VIEW_INPUTBAR:
-            case ID_VIEW_STATUS_BAR:
-                a->setCheckable(true);
-                break;
-            default:
-                break;
-            }
             addAction(a);
             connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
         }
@@ -421,8 +409,18 @@ void CEditFrame::OnInitMenuPopup(QMenu* menu)
             continue;
         const int id = a->data().toInt();
         a->setEnabled(IsCommandEnabled(id));
-        if (a->isCheckable())
-            a->setChecked(IsCommandChecked(id));
+        switch (id) {
+        case ID_ALARM:
+        case ID_VIEW_MAINBAR:
+        case ID_VIEW_EDITBAR:
+        case ID_VIEW_ALARMBAR:
+        case ID_VIEW_INPUTBAR:
+        case ID_VIEW_STATUS_BAR:
+            SetMenuCheck(a, IsCommandChecked(id));
+            break;
+        default:
+            break;
+        }
     }
     m_wndAlarmBar->SetAlarmCheck(m_memo.m_alarm != 0);
 }

@@ -1,7 +1,10 @@
 #include "CAboutDlg.h"
 
 #include <QPixmap>
+#include <QRegularExpression>
+#include <QStyle>
 #include <QSysInfo>
+#include <algorithm>
 
 #include "app/CMemoApp.h"
 #include "model/CMemoList.h"
@@ -38,14 +41,21 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     list->addItem(QStringLiteral("固定：%1\t\t非固定：%2")
                       .arg(memos.CountMemos(-1, -1, 1))
                       .arg(memos.CountMemos(-1, -1, 0)));
+    // Wide enough for the longest row: none is cut off at the right.
+    list->setMinimumWidth(std::max(list->minimumWidth(),
+        list->sizeHintForColumn(0) + 2 * list->frameWidth()
+            + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
 }
 
 CAboutDlg::~CAboutDlg() = default;
 
 QString CAboutDlg::SystemRow()
 {
+    // The kernel's release as major.minor, the way the row has always shown a version.
+    const QString kernel = QSysInfo::kernelVersion();
+    const QRegularExpressionMatch release = QRegularExpression(QStringLiteral("^\\d+\\.\\d+")).match(kernel);
     return QStringLiteral("OparatingSystem：%1 %2")
-        .arg(QSysInfo::prettyProductName(), QSysInfo::kernelVersion());
+        .arg(QSysInfo::prettyProductName(), release.hasMatch() ? release.captured() : kernel);
 }
 
 void RunVersionDialog(QWidget* parent)

@@ -245,7 +245,7 @@ void CMainFrame::EditMemo(CMemo* memo)
         memo = g_styleList.PrepareNewMemo();
         SetNewMemoPos(memo);
     } else if (memo->m_owner) {
-        // The edit copy must hold the note's own colours, not the inverted blink ones.
+        // Opening the note for editing acknowledges its alarm.
         memo->m_owner->Blink(false);
     }
     g_bBusy = 1; // the edit window clears it when it closes
@@ -389,10 +389,6 @@ void CMainFrame::DestroyWindow()
         CTimeSignal::Instance().Stop();
         TrayIcon(3);
         HotKeys(1);
-        // A blinking note shows inverted colours; the file keeps the real ones.
-        for (CMemo* m : g_memoList)
-            if (m->m_owner)
-                m->m_owner->Blink(false);
         if (g_bModified)
             SaveMemoFile();
         QFile::remove(QFile::decodeName(QByteArray::fromStdString(ShortcutFilePath())));

@@ -28,10 +28,9 @@ void CFramePicker::paintEvent(QPaintEvent*)
     }
     if (m_style == m_dialog->m_frameStyle) {
         const QRect markRect = rect().adjusted(10, 10, -10, -10);
-        QImage mark = image.copy(markRect);
-        mark.invertPixels();
-        QPainter painter(&image);
-        painter.drawImage(markRect.topLeft(), mark);
+        for (int y = markRect.top(); y <= markRect.bottom(); ++y)
+            for (int x = markRect.left(); x <= markRect.right(); ++x)
+                image.setPixelColor(x, y, ToQColor(MarkColor(ToColorRef(image.pixelColor(x, y)))));
     }
     QPainter(this).drawImage(0, 0, image);
 }

@@ -21,6 +21,7 @@
 #include "platform/Clipboard.h"
 #include "platform/FontBridge.h"
 #include "platform/HelpFiles.h"
+#include "platform/MenuTable.h"
 #include "platform/Sound.h"
 #include "platform/SystemColors.h"
 #include "platform/WindowLayer.h"
@@ -67,6 +68,9 @@ CMemoWnd::CMemoWnd(const CMemo* memo)
     m_textCtrl = new CMemoText(m_client);
     connect(&m_timer1, &QTimer::timeout, this, [this] { OnTimer(1); });
     connect(&m_timer2, &QTimer::timeout, this, [this] { OnTimer(2); });
+    m_foreignMoveEnd.setSingleShot(true);
+    m_foreignMoveEnd.setInterval(300);
+    connect(&m_foreignMoveEnd, &QTimer::timeout, this, &CMemoWnd::OnForeignMoveEnd);
 
     SetHelpPage(this, QString::fromLatin1(HelpPage::kNotes));
     InstallHelpKeys(
@@ -134,7 +138,7 @@ void CMemoWnd::RefreshLooks()
         m_fontBuilt = true;
         m_textCtrl->setFont(m_font);
     }
-    m_textCtrl->SetTextColor(ToQColor(m_memo.m_textColor));
+    m_textCtrl->SetTextColor(ToQColor(ShownTextColor()));
     LayoutChildren();
     update();
     m_textCtrl->update();
@@ -212,7 +216,6 @@ void CMemoWnd::OnExitSizeMove()
 
 void CMemoWnd::ApplyMemo(const CMemo* memo)
 {
-    // The saved colours belong to the old record; restoring them later would undo the edit.
     Blink(false);
     hide();
     m_memo.Copy(*memo);
@@ -241,12 +244,7 @@ bool CMemoWnd::IsTimerRunning(int id) const
 void CMemoWnd::Blink(bool on)
 {
     if (on) {
-        // A blink already running keeps the colours saved at its start, not the inverted ones.
-        if (!m_blinking) {
-            m_blinking = 1;
-            m_savedTextColor = m_memo.m_textColor;
-            m_savedBackColor = m_memo.GetBackColor();
-        }
+        m_blinking = 1;
         m_blinkCursor = QCursor::pos();
         m_timer2.start(700);
         return;
@@ -255,19 +253,27 @@ void CMemoWnd::Blink(bool on)
         return;
     m_blinking = 0;
     m_timer2.stop();
-    m_memo.m_textColor = m_savedTextColor;
-    m_memo.SetBackColor(m_savedBackColor);
+    m_blinkInverted = false;
     RefreshLooks();
+}
+
+COLORREF CMemoWnd::ShownTextColor() const
+{
+    return m_blinkInverted ? InverseColor(m_memo.m_textColor) : m_memo.m_textColor;
+}
+
+COLORREF CMemoWnd::ShownBackColor() const
+{
+    return m_blinkInverted ? InverseColor(m_memo.GetBackColor()) : m_memo.GetBackColor();
 }
 
 void CMemoWnd::OnTimer(int id)
 {
-    if (id == 2) {
-        m_memo.m_textColor = InverseColor(m_memo.m_textColor);
-        m_memo.SetBackColor(InverseColor(m_memo.GetBackColor()));
+    if (id == 2 && m_blinking) {
+        m_blinkInverted = !m_blinkInverted;
         RefreshLooks();
     }
-    if (m_memo.m_scheduled <= COleDateTime::GetCurrentTime()) {
+    if (m_memo.m_scheduled.IsValid() && m_memo.m_scheduled <= COleDateTime::GetCurrentTime()) {
         if (m_memo.m_secret) {
             show();
             m_memo.m_secret = 0;
@@ -298,12 +304,13 @@ void CMemoWnd::OnTimer(int id)
 void CMemoWnd::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    const QColor back = ToQColor(m_memo.GetBackColor());
+    const COLORREF shown = ShownBackColor();
+    const QColor back = ToQColor(shown);
     const QRect outer = rect();
     const QRect client = ClientRect();
     p.setClipRegion(QRegion(outer).subtracted(QRegion(client)));
     p.fillRect(outer, back);
-    DrawMemoFrame(p, outer, m_memo.m_frameStyle, m_memo.GetBackColor());
+    DrawMemoFrame(p, outer, m_memo.m_frameStyle, shown);
     p.setClipping(false);
     p.fillRect(client, back);
 }
@@ -312,6 +319,25 @@ void CMemoWnd::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     LayoutChildren();
+}
+
+void CMemoWnd::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    // The note's own moves keep the record's place; any other place comes from outside, and
+    // counts once the moves have stopped for a moment (a window-manager drag sends many).
+    if (m_gesture == EdgeNone && pos() != QPoint(m_memo.m_pos.x, m_memo.m_pos.y))
+        m_foreignMoveEnd.start();
+}
+
+void CMemoWnd::OnForeignMoveEnd()
+{
+    if (!isVisible() || m_gesture != EdgeNone || pos() == QPoint(m_memo.m_pos.x, m_memo.m_pos.y))
+        return;
+    if (m_memo.m_locked)
+        move(m_memo.m_pos.x, m_memo.m_pos.y);
+    else
+        OnExitSizeMove();
 }
 
 void CMemoWnd::showEvent(QShowEvent* event)
@@ -379,6 +405,8 @@ void CMemoWnd::enterEvent(QEnterEvent* event)
 
 void CMemoWnd::mousePressEvent(QMouseEvent* event)
 {
+    // A click acknowledges the alarm even when the pointer rested on the note all along.
+    Blink(false);
     if (event->button() == Qt::RightButton) {
         m_gesture = EdgeNone;
         ShowMemoMenu(event->globalPosition().toPoint());
@@ -491,24 +519,19 @@ void CMemoWnd::OnInitMenuPopup(QMenu* menu)
             a->setEnabled(clip);
             break;
         case ID_MEMO_SECRET:
-            a->setCheckable(true);
-            a->setChecked(m_memo.m_secret != 0);
+            SetMenuCheck(a, m_memo.m_secret != 0);
             break;
         case ID_MEMO_LOCK:
-            a->setCheckable(true);
-            a->setChecked(m_memo.m_locked != 0);
+            SetMenuCheck(a, m_memo.m_locked != 0);
             break;
         case ID_MEMO_AUTOSIZE:
-            a->setCheckable(true);
-            a->setChecked(m_memo.m_autoSize != 0);
+            SetMenuCheck(a, m_memo.m_autoSize != 0);
             break;
         case ID_MEMO_TOPMOST:
-            a->setCheckable(true);
-            a->setChecked(m_memo.m_zOrder == 1);
+            SetMenuCheck(a, m_memo.m_zOrder == 1);
             break;
         case ID_MEMO_DESKTOP:
-            a->setCheckable(true);
-            a->setChecked(m_memo.m_zOrder == 2);
+            SetMenuCheck(a, m_memo.m_zOrder == 2);
             break;
         case ID_ARRANGE_LEFT:
         case ID_ARRANGE_RIGHT:
@@ -544,6 +567,8 @@ void CMemoWnd::OnInitMenuPopup(QMenu* menu)
 
 void CMemoWnd::OnCommand(int id)
 {
+    // Commands act on the note as it really looks, never on a blink phase.
+    Blink(false);
     CMainFrame* main = CMainFrame::Instance();
     switch (id) {
     case ID_MEMO_SECRET:

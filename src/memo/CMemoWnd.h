@@ -27,8 +27,6 @@ public:
 
     CMemo m_memo;
     int m_blinking = 0;
-    COLORREF m_savedTextColor = 0;
-    COLORREF m_savedBackColor = 0;
     int m_allowZOrder = 0;
 
     void ApplyMemo(const CMemo* memo); // takes over an edited record
@@ -41,6 +39,9 @@ public:
     void RefreshLooks(); // after the record's colours, font, frame or spacing changed
     void SetDisplayText(); // puts the expanded text into the text control
     void Blink(bool on);
+    // The colours painted now: the record's, or their inverses on a blink tick.
+    COLORREF ShownTextColor() const;
+    COLORREF ShownBackColor() const;
 
     void OnCommand(int id);
     void OnInitMenuPopup(QMenu* menu);
@@ -59,6 +60,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
@@ -73,15 +75,19 @@ private:
     int HitTest(const QPoint& pos) const;
     void LayoutChildren();
     void PointerMoved(const QPoint& globalPos);
+    void OnForeignMoveEnd();
 
     QWidget* m_client = nullptr;
     CMemoText* m_textCtrl = nullptr;
     QTimer m_timer1;
     QTimer m_timer2;
+    QTimer m_foreignMoveEnd; // a move by someone else (the window manager) has come to rest
     QFont m_font;
     LOGFONT m_fontSource;
     bool m_fontBuilt = false;
     QPoint m_blinkCursor;
+    // The blink only paints inverted: the record keeps the true colours for every save.
+    bool m_blinkInverted = false;
 
     int m_gesture = EdgeNone;
     bool m_gestureStarted = false;

@@ -11,6 +11,13 @@ CSpaceDlg::CSpaceDlg(int spacingX, int spacingY, QWidget* parent)
     , m_ui(std::make_unique<Ui::CSpaceDlg>())
 {
     m_ui->setupUi(this);
+    // The letters in brackets are one group: the note never wraps inside them.
+    const QString group = QStringLiteral("( g j p q y )");
+    QString note = m_ui->noteLabel->text().toHtmlEscaped();
+    note.replace(group, QStringLiteral("<span style=\"white-space:nowrap\">%1</span>").arg(group));
+    note.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    m_ui->noteLabel->setTextFormat(Qt::RichText);
+    m_ui->noteLabel->setText(note);
     m_ui->ctl1008->setRange(0, 10);
     m_ui->ctl1010->setRange(-15, 10);
     // The edits carry the numbers of their edit controls; the spin widgets those of the arrows.

@@ -1,7 +1,7 @@
 #include "MemoLinks.h"
 
 #include <QFile>
-#include <QUrl>
+#include <string_view>
 
 #include "CMemoWnd.h"
 #include "MemoCommands.h"
@@ -24,6 +24,42 @@ bool FindUrl(const std::string& text, std::string* url)
         *url = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
     }
     return true;
+}
+
+namespace {
+
+bool IsHexDigit(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
+bool MayStandInAddress(char c)
+{
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
+        return true;
+    return std::string_view("-._~:/?#[]@!$&'()*+,;=").find(c) != std::string_view::npos;
+}
+
+} // namespace
+
+QByteArray BrowserAddress(const std::string& url)
+{
+    const QByteArray utf8 = FromCp932(url).toUtf8();
+    QByteArray out;
+    out.reserve(utf8.size());
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        const char c = utf8[i];
+        if (c == '%' && i + 2 < utf8.size() && IsHexDigit(utf8[i + 1]) && IsHexDigit(utf8[i + 2])) {
+            out += utf8.mid(i, 3);
+            i += 2;
+        } else if (c != '%' && MayStandInAddress(c)) {
+            out += c;
+        } else {
+            out += '%';
+            out += QByteArray::number(static_cast<unsigned char>(c), 16).rightJustified(2, '0').toUpper();
+        }
+    }
+    return out;
 }
 
 std::string ShortcutFilePath()
@@ -51,7 +87,6 @@ void OpenUrl(CMemoWnd* wnd)
         MessageBox::Show(QStringLiteral("URLﾌｧｲﾙ書き込みｴﾗｰ"), MessageBox::Stop);
         return;
     }
-    // The address itself goes to the browser, percent-encoded so that Japanese text after it
-    // stays part of the address; it starts with its scheme and is never taken for a file.
-    ShellOpen(QString::fromLatin1(QUrl(FromCp932(url), QUrl::TolerantMode).toEncoded()));
+    // It starts with its scheme, so it is never taken for a file.
+    ShellOpen(QString::fromLatin1(BrowserAddress(url)));
 }

@@ -36,7 +36,7 @@ void DrawMemoFrame(QPainter& p, const QRect& outer, int frameStyle, COLORREF bac
     const COLORREF DK = GetSysColor(COLOR_3DDKSHADOW);
     const COLORREF L = ShadeColor(C, true);
     const COLORREF K = ShadeColor(C, false);
-    const COLORREF I = InverseColor(C);
+    const COLORREF I = MarkColor(C);
 
     struct Pair {
         COLORREF first, second;

@@ -45,7 +45,8 @@ bool CMemo::NeedsTimer() const
     const COleDateTime now = COleDateTime::GetCurrentTime();
     if (ExpandMacros(m_text, nullptr, now, CurrentMacroTexts()))
         return true;
-    return now <= m_scheduled && m_scheduled < g_neverDate;
+    // A schedule without a valid value never fires; it stays in the record as it was read.
+    return m_scheduled.IsValid() && now <= m_scheduled && m_scheduled < g_neverDate;
 }
 
 void CMemo::Serialize(CArchiveWriter& ar) const

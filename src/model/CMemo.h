@@ -44,7 +44,7 @@ public:
 
     // m_text expanded at the current local time; also stored in m_displayText.
     const std::string& GetDisplayText();
-    // A macro in the text, or a schedule from now on before g_neverDate.
+    // A macro in the text, or a valid schedule from now on before g_neverDate.
     bool NeedsTimer() const;
 
     // The stored fields in file order; reading fails on the first field that cannot be read.

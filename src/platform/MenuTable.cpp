@@ -29,3 +29,9 @@ QAction* FindMenuAction(QMenu* menu, int id)
     }
     return nullptr;
 }
+
+void SetMenuCheck(QAction* action, bool checked)
+{
+    action->setCheckable(checked);
+    action->setChecked(checked);
+}

@@ -19,3 +19,6 @@ void FillMenu(QMenu* menu, const std::vector<MenuEntry>& entries);
 // The action carrying the id, searched through sub-menus; nullptr when absent.
 class QAction;
 QAction* FindMenuAction(QMenu* menu, int id);
+// A check item as the classic menus show it: the mark when checked, nothing at all otherwise
+// (a checkable action would show an empty box).
+void SetMenuCheck(QAction* action, bool checked);

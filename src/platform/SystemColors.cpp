@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <algorithm>
+#include <cstdlib>
 
 COLORREF GetSysColor(int index)
 {
@@ -45,4 +47,15 @@ COLORREF ToColorRef(const QColor& color)
 COLORREF InverseColor(COLORREF color)
 {
     return RGB(255 - GetRValue(color), 255 - GetGValue(color), 255 - GetBValue(color));
+}
+
+COLORREF MarkColor(COLORREF color)
+{
+    const int r = GetRValue(color), g = GetGValue(color), b = GetBValue(color);
+    // The inverse differs from the colour by |2v - 255| in each channel.
+    const int spread = std::max({ std::abs(2 * r - 255), std::abs(2 * g - 255), std::abs(2 * b - 255) });
+    if (spread >= 64)
+        return InverseColor(color);
+    const int luma = (299 * r + 587 * g + 114 * b) / 1000;
+    return luma >= 128 ? RGB(0, 0, 0) : RGB(255, 255, 255);
 }

@@ -27,3 +27,6 @@ COLORREF ToColorRef(const QColor& color);
 
 // Each channel turned over (255 - value).
 COLORREF InverseColor(COLORREF color);
+// The inverse as a mark on the colour: black or white, whichever stands out more, where the
+// inverse would be too close to the colour to be seen (grey 128 gives 127).
+COLORREF MarkColor(COLORREF color);

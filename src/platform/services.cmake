@@ -1,5 +1,6 @@
 target_sources(fusenpad_platform PRIVATE
   Clipboard.cpp
+  DialogLook.cpp
   FileDialog.cpp
   HelpFiles.cpp
   MessageBox.cpp

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Dragging a note moves it and snaps it to the grid; SIGTERM saves the new place; a locked note stays.
+# A move by the window manager counts as the note's own; a locked note goes back to its place.
 source "$(dirname "$0")/lib.sh"
 FUSENPAD97="${1:-$FUSENPAD97}"
 start_session
@@ -15,6 +16,13 @@ drag 540 340 50 50
 wait_for 1 window_at "550 350 120 80" && fail "locked note moved"
 window_at "500 300 120 80" >/dev/null || fail "locked note left its place"
 
+xdotool windowmove "$(window_at "136 144 160 88")" 304 400
+wait_for 5 window_at "304 400 160 88" || fail "moved note at $(for w in $(note_windows); do geometry "$w"; done)"
+locked=$(window_at "500 300 120 80")
+xdotool windowmove "$locked" 600 200
+sleep 1
+expect_eq "$(geometry "$locked")" "500 300 120 80" "locked note after a window-manager move"
+
 stop_app
 expect_eq "$APP_STATUS" 0 "exit status"
-expect_eq "$(dump_memos | cut -d' ' -f1-5)" "$(printf '136 144 160 88 0\n500 300 120 80 1')" "saved places"
+expect_eq "$(dump_memos | cut -d' ' -f1-5)" "$(printf '304 400 160 88 0\n500 300 120 80 1')" "saved places"

@@ -7,6 +7,9 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <cstring>
 #include <gtest/gtest.h>
 
@@ -75,6 +78,27 @@ TEST(FrameDialog, MarkInvertsTheMiddleOfTheSelectedSampleOnly)
         if (i == 7)
             continue;
         EXPECT_EQ(CentrePixel(dlg.Picker(i)), Rgb(back)) << i;
+    }
+}
+
+TEST(FrameDialog, MarkAndInverseRingsStandOutWhereTheInverseWouldNot)
+{
+    const struct {
+        COLORREF back;
+        COLORREF mark;
+    } cases[] = {
+        { RGB(128, 128, 128), RGB(0, 0, 0) }, // the default grey: its inverse 127 is invisible
+        { RGB(120, 130, 110), RGB(255, 255, 255) },
+        { RGB(40, 200, 90), RGB(215, 55, 165) }, // far enough: the plain inverse
+        { RGB(0, 128, 255), RGB(255, 127, 0) },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.back);
+        CFrameDlg dlg(0, c.back);
+        dlg.show();
+        EXPECT_EQ(CentrePixel(dlg.Picker(0)), Rgb(c.mark));
+        // Style 15 draws its third ring in the inverse colour.
+        EXPECT_EQ(dlg.Picker(15)->grab().toImage().pixel(2, 15) & 0xFFFFFF, Rgb(c.mark));
     }
 }
 
@@ -200,6 +224,38 @@ TEST(SpaceDialog, OkAcceptsOnlyIntegersInRange)
             EXPECT_EQ(MessageBox::lastText(), QString::fromUtf8(c.message)) << c.x << "," << c.y;
             EXPECT_EQ(dlg.m_spacing, (CPoint { 4, 2 }));
         }
+    }
+}
+
+TEST(SpaceDialog, NoteNeverWrapsInsideTheLetterGroup)
+{
+    CSpaceDlg dlg(0, 0);
+    dlg.show();
+    QLabel* note = nullptr;
+    for (QLabel* l : dlg.findChildren<QLabel*>())
+        if (l->text().contains(QStringLiteral("ﾏｲﾅｽ値")))
+            note = l;
+    ASSERT_NE(note, nullptr);
+    // Laid out as the label lays it out, at its width and at narrower ones.
+    for (int width : { note->contentsRect().width(), 160, 120 }) {
+        QTextDocument doc;
+        doc.setDefaultFont(note->font());
+        doc.setDocumentMargin(0);
+        doc.setHtml(note->text());
+        doc.setTextWidth(width);
+        ASSERT_GT(doc.size().height(), 0); // lays the text out
+        const QString plain = doc.toPlainText();
+        EXPECT_TRUE(plain.contains(QStringLiteral("小文字 ( g j p q y ) 未使用"))) << plain.toStdString();
+        int lines = 0;
+        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+            for (int i = 0; i < b.layout()->lineCount(); ++i, ++lines) {
+                const QTextLine line = b.layout()->lineAt(i);
+                const QString text = b.text().mid(line.textStart(), line.textLength());
+                EXPECT_EQ(text.count(QLatin1Char('(')), text.count(QLatin1Char(')')))
+                    << width << ": " << text.toStdString();
+            }
+        }
+        EXPECT_GE(lines, 2) << width;
     }
 }
 

@@ -1,5 +1,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include "app/CMemoApp.h"
@@ -69,6 +70,33 @@ TEST(FindUrlTest, NeverMatchesInsideATwoByteCharacter)
     std::string url;
     ASSERT_TRUE(FindUrl(std::string("\x83\x68") + "ttp://x/ http://y/", &url));
     EXPECT_EQ(url, "http://y/");
+}
+
+TEST(BrowserAddressTest, KeepsEscapesAndEncodesOnlyWhatCannotStandInAnAddress)
+{
+    const struct {
+        const char* url; // UTF-8, converted to CP932
+        const char* browser;
+        const char* opened; // as the opener hands it on, when it differs
+    } cases[] = {
+        { "http://ex.com/a%20b%", "http://ex.com/a%20b%25", nullptr },
+        { "http://ex.com/%zz%4", "http://ex.com/%25zz%254", nullptr },
+        { "http://ex.com/100%", "http://ex.com/100%25", nullptr },
+        // An escaped unreserved letter is the same address as the letter itself.
+        { "http://ex.com/%7e%C3%A9", "http://ex.com/%7e%C3%A9", "http://ex.com/~%C3%A9" },
+        { "http://ex.com/日本?q=語#x", "http://ex.com/%E6%97%A5%E6%9C%AC?q=%E8%AA%9E#x", nullptr },
+        { "http://ex.com/a\"b<c>{d}|e^`", "http://ex.com/a%22b%3Cc%3E%7Bd%7D%7Ce%5E%60", nullptr },
+        { "ftp://u:p@ex.com/[x]!$&'()*+,;=~-._", "ftp://u:p@ex.com/[x]!$&'()*+,;=~-._", nullptr },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        const QByteArray address = BrowserAddress(Sj(c.url));
+        EXPECT_EQ(address, QByteArray(c.browser));
+        // The opener parses it strictly and hands the browser its encoded form.
+        const QUrl parsed(QString::fromLatin1(address), QUrl::StrictMode);
+        EXPECT_TRUE(parsed.isValid());
+        EXPECT_EQ(parsed.toEncoded(), QByteArray(c.opened ? c.opened : c.browser));
+    }
 }
 
 TEST_F(CommandTest, ShortcutFileHoldsTheAddressInTwoLines)

@@ -1,6 +1,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSysInfo>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -43,12 +44,30 @@ TEST_F(VersionDialogTest, ShowsTheProgramAndTheSystemWithNoNotes)
 
     const std::vector<QString> rows = Rows(dlg);
     ASSERT_EQ(rows.size(), 5u);
-    EXPECT_TRUE(rows[0].startsWith(QStringLiteral("OparatingSystem：") + QSysInfo::prettyProductName()));
-    EXPECT_TRUE(rows[0].endsWith(QLatin1Char(' ') + QSysInfo::kernelVersion()));
+    // The system's name, then the kernel's release as major.minor.
+    const QString head
+        = QStringLiteral("OparatingSystem：") + QSysInfo::prettyProductName() + QLatin1Char(' ');
+    ASSERT_TRUE(rows[0].startsWith(head)) << rows[0].toStdString();
+    const QString release = rows[0].mid(head.size());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+\\.\\d+$")).match(release).hasMatch())
+        << release.toStdString();
+    EXPECT_TRUE(QSysInfo::kernelVersion().startsWith(release + QLatin1Char('.'))
+        || QSysInfo::kernelVersion().startsWith(release + QLatin1Char('-')));
     EXPECT_EQ(rows[1], QStringLiteral("総数：0"));
     EXPECT_EQ(rows[2], QStringLiteral("通常：0\t\tｼｰｸﾚｯﾄ：0"));
     EXPECT_EQ(rows[3], QStringLiteral("表示：0\t\t非表示：0"));
     EXPECT_EQ(rows[4], QStringLiteral("固定：0\t\t非固定：0"));
+}
+
+TEST_F(VersionDialogTest, TheSystemRowIsShownInFull)
+{
+    CAboutDlg dlg;
+    dlg.show();
+    QCoreApplication::processEvents();
+    auto* list = dlg.findChild<QListWidget*>(QStringLiteral("ctl1013"));
+    ASSERT_NE(list, nullptr);
+    const int textWidth = list->fontMetrics().horizontalAdvance(list->item(0)->text());
+    EXPECT_LE(list->visualItemRect(list->item(0)).x() + textWidth, list->viewport()->width());
 }
 
 TEST_F(VersionDialogTest, CountsNotesByKindWhenOpened)

@@ -383,6 +383,46 @@ TEST_F(MainFrameTest, DestroyWindowSavesTrueColoursRemovesLinkFileAndClosesNotes
     EXPECT_EQ(saved[0].GetBackColor(), 0x00445566u);
 }
 
+TEST_F(MainFrameTest, EverySaveWhileANoteBlinksStoresItsTrueColours)
+{
+    auto openEditWindow = [this](CMemoWnd* other) {
+        m_frame->EditMemo(&other->m_memo);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* e = qobject_cast<CEditFrame*>(w); e && e->m_pEditMemoWnd == other)
+                e->OnCommand(ID_EDIT_SAVE);
+    };
+    const std::pair<const char*, std::function<void(CMemoWnd*)>> paths[] = {
+        { "save", [](CMemoWnd*) { SaveMemoFile(); } }, { "edit window", openEditWindow },
+        { "append from the clipboard", [](CMemoWnd* other) { other->OnCommand(ID_MEMO_APPENDCLIP); } },
+        { "note from the clipboard", [this](CMemoWnd*) { m_frame->CreateFromClipboard(); } },
+        { "exit", [this](CMemoWnd*) { m_frame->DestroyWindow(); } }, // last: ends the frame
+    };
+    QGuiApplication::clipboard()->setText(QStringLiteral("clip"));
+    for (const auto& [name, save] : paths) {
+        SCOPED_TRACE(name);
+        QFile::remove(QString::fromStdString(DataFilePath(kMemoFileName)));
+        CMemoWnd* blinking = AddNote({ true, false, false, 0 });
+        blinking->m_memo.m_text = "blinking";
+        blinking->m_memo.m_textColor = 0x00112233;
+        blinking->m_memo.SetBackColor(0x00445566);
+        CMemoWnd* other = AddNote({ true, false, false, 0 }, 300);
+        blinking->Blink(true);
+        blinking->OnTimer(2);
+        ASSERT_EQ(blinking->ShownBackColor(), 0x00BBAA99u);
+        g_bModified = 1;
+
+        save(other);
+
+        std::vector<CMemo> saved;
+        ASSERT_TRUE(LoadMemos(DataFilePath(kMemoFileName), saved).ok);
+        ASSERT_GE(saved.size(), 2u);
+        EXPECT_EQ(saved[0].m_text, "blinking");
+        EXPECT_EQ(saved[0].m_textColor, 0x00112233u);
+        EXPECT_EQ(saved[0].GetBackColor(), 0x00445566u);
+        DeleteNotes();
+    }
+}
+
 TEST_F(MainFrameTest, DestroyWindowWithoutChangesWritesNothingAndClosesAnOpenEditWindow)
 {
     AddNote({ true, false, false, 0 });

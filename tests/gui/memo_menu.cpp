@@ -340,3 +340,38 @@ TEST_F(MemoWndTest, DoubleClickEditsTheNoteUnlessBusy)
         delete w;
     m_windows.clear();
 }
+
+TEST_F(MemoWndTest, OnlyACheckedItemShowsAMarkAndAnUncheckedOneNoBox)
+{
+    CMemo rec = Record(10, 10, 120, 80);
+    rec.m_locked = 1;
+    CMemoWnd* w = Make(rec);
+    std::unique_ptr<QMenu> menu(CreateMemoMenu(w));
+    QAction* lock = FindMenuAction(menu.get(), ID_MEMO_LOCK);
+    QAction* secret = FindMenuAction(menu.get(), ID_MEMO_SECRET);
+    QMenu* popup = nullptr;
+    for (QObject* o : lock->associatedObjects())
+        if (auto* m = qobject_cast<QMenu*>(o); m && m != menu.get())
+            popup = m;
+    ASSERT_NE(popup, nullptr);
+    // Pixels of the mark column (the left part of the item, before its text) that differ from
+    // the item's background, as the popup shows them.
+    auto marks = [&](QAction* a) {
+        InitAll(w, menu.get());
+        popup->popup(QPoint(200, 200));
+        QCoreApplication::processEvents();
+        const QImage shot = popup->grab().toImage();
+        popup->hide();
+        const QRect item = popup->actionGeometry(a);
+        const QRgb background = shot.pixel(item.right() - 2, item.center().y());
+        int count = 0;
+        for (int y = item.top() + 1; y < item.bottom(); ++y)
+            for (int x = item.left() + 1; x < item.left() + item.height(); ++x)
+                count += shot.pixel(x, y) != background;
+        return count;
+    };
+    EXPECT_GT(marks(lock), 0);
+    EXPECT_EQ(marks(secret), 0);
+    w->OnCommand(ID_MEMO_LOCK);
+    EXPECT_EQ(marks(lock), 0);
+}

@@ -1,12 +1,36 @@
+#include <QDialog>
+#include <QFile>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <iterator>
+
+#include "command_dialog_helpers.h"
 #include "memo/CMemoText.h"
 #include "memo_fixture.h"
+#include "model/MemoFile.h"
+#include "resource.h"
 
 namespace {
 
 COleDateTime s_now;
 
+QByteArray ReadFile(const std::string& path)
+{
+    QFile file(QFile::decodeName(path.c_str()));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 class MemoTimerTest : public MemoWndTest {
 protected:
+    static QColor Painted(CMemoWnd* w) { return w->grab().toImage().pixelColor(40, 30); }
+    static void ExpectTrueColours(const CMemoWnd* w)
+    {
+        EXPECT_EQ(w->m_memo.m_textColor, RGB(10, 20, 30));
+        EXPECT_EQ(w->m_memo.GetBackColor(), RGB(200, 150, 100));
+    }
+
     void SetUp() override
     {
         MemoWndTest::SetUp();
@@ -106,30 +130,31 @@ TEST_F(MemoTimerTest, ScheduleWithoutFlagsStillBlinks)
     EXPECT_EQ(g_bModified, 1);
 }
 
-TEST_F(MemoTimerTest, BlinkInvertsAndStoppingRestoresTheColours)
+TEST_F(MemoTimerTest, BlinkPaintsInvertedAndLeavesTheRecordAlone)
 {
     CMemoWnd* w = Make(Alarm(s_now));
     w->OnTimer(1);
     ASSERT_EQ(w->m_blinking, 1);
 
     w->OnTimer(2);
-    EXPECT_EQ(w->m_memo.m_textColor, RGB(245, 235, 225));
-    EXPECT_EQ(w->m_memo.GetBackColor(), RGB(55, 105, 155));
-    EXPECT_EQ(w->grab().toImage().pixelColor(40, 30), QColor(55, 105, 155));
-    // A second start while inverted keeps the colours saved at the first.
+    EXPECT_EQ(Painted(w), QColor(55, 105, 155));
+    EXPECT_EQ(w->ShownTextColor(), RGB(245, 235, 225));
+    ExpectTrueColours(w);
+    // A second start while inverted goes on from the phase shown.
     w->Blink(true);
     w->OnTimer(2);
+    EXPECT_EQ(Painted(w), QColor(200, 150, 100));
     w->OnTimer(2);
-    EXPECT_EQ(w->m_memo.GetBackColor(), RGB(55, 105, 155));
+    EXPECT_EQ(Painted(w), QColor(55, 105, 155));
 
     w->Blink(false);
     EXPECT_EQ(w->m_blinking, 0);
     EXPECT_FALSE(w->IsTimerRunning(2));
-    EXPECT_EQ(w->m_memo.m_textColor, RGB(10, 20, 30));
-    EXPECT_EQ(w->m_memo.GetBackColor(), RGB(200, 150, 100));
-    EXPECT_EQ(w->grab().toImage().pixelColor(40, 30), QColor(200, 150, 100));
+    ExpectTrueColours(w);
+    EXPECT_EQ(w->ShownTextColor(), RGB(10, 20, 30));
+    EXPECT_EQ(Painted(w), QColor(200, 150, 100));
     w->Blink(false); // not blinking: nothing changes
-    EXPECT_EQ(w->m_memo.GetBackColor(), RGB(200, 150, 100));
+    EXPECT_EQ(Painted(w), QColor(200, 150, 100));
 }
 
 TEST_F(MemoTimerTest, PointerMovingOverTheNoteStopsTheBlink)
@@ -143,8 +168,51 @@ TEST_F(MemoTimerTest, PointerMovingOverTheNoteStopsTheBlink)
     EXPECT_EQ(w->m_blinking, 1);
     Mouse(w, QEvent::MouseMove, inside + QPoint(5, 9), Qt::NoButton, Qt::NoButton);
     EXPECT_EQ(w->m_blinking, 0);
-    EXPECT_EQ(w->m_memo.GetBackColor(), RGB(200, 150, 100));
-    EXPECT_EQ(w->m_memo.m_textColor, RGB(10, 20, 30));
+    EXPECT_EQ(Painted(w), QColor(200, 150, 100));
+}
+
+TEST_F(MemoTimerTest, AnyPressOnABlinkingNoteStopsTheBlinkWithoutAMove)
+{
+    for (Qt::MouseButton button : { Qt::LeftButton, Qt::MiddleButton, Qt::RightButton }) {
+        CMemoWnd* w = Make(Alarm(s_now));
+        w->OnTimer(1);
+        w->OnTimer(2);
+        ASSERT_EQ(Painted(w), QColor(55, 105, 155));
+        // The pointer rests where the blink started; the menu of a right press is closed at once.
+        QTimer::singleShot(0, [] {
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+        });
+        Mouse(w, QEvent::MouseButtonPress, w->geometry().center(), button, button);
+        Mouse(w, QEvent::MouseButtonRelease, w->geometry().center(), button, Qt::NoButton);
+        EXPECT_EQ(w->m_blinking, 0) << button;
+        EXPECT_EQ(Painted(w), QColor(200, 150, 100)) << button;
+    }
+}
+
+TEST_F(MemoTimerTest, MenuCommandsStopTheBlinkAndActOnTheTrueColours)
+{
+    CMemoWnd* w = Make(Alarm(s_now));
+    w->OnTimer(1);
+    w->OnTimer(2);
+    w->OnCommand(ID_MEMO_DUPLICATE);
+    EXPECT_EQ(w->m_blinking, 0);
+    ASSERT_EQ(g_memoList.GetCount(), 2u);
+    CMemoWnd* copy = (*std::next(g_memoList.begin()))->m_owner;
+    ExpectTrueColours(copy);
+    EXPECT_EQ(Painted(copy), QColor(200, 150, 100));
+
+    // A colour chosen while the note blinked stays once the blink is over.
+    w->Blink(true);
+    w->OnTimer(2);
+    OnNextDialog([](QDialog* dlg) {
+        dlg->findChild<QSlider*>(QStringLiteral("ctl1003"))->setValue(0);
+        dlg->accept();
+    });
+    w->OnCommand(ID_MEMO_COLOR);
+    EXPECT_EQ(w->m_blinking, 0);
+    EXPECT_EQ(w->m_memo.GetBackColor(), RGB(0, 150, 100));
+    EXPECT_EQ(Painted(w), QColor(0, 150, 100));
 }
 
 TEST_F(MemoTimerTest, EditedRecordKeepsItsColoursWhenTakenOverDuringABlink)
@@ -185,4 +253,48 @@ TEST_F(MemoTimerTest, TextRefreshesWhenTheDisplayTextChanges)
     fixed->OnTimer(1);
     EXPECT_EQ(fixed->TextCtrl()->Text(), "11");
     EXPECT_EQ(fixed->size(), QSize(120, 60));
+}
+
+TEST_F(MemoTimerTest, ScheduleWithoutAValidValueNeverFiresAndIsSavedAsRead)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string path = QFile::encodeName(dir.filePath(QStringLiteral("Fusenpad.dat"))).toStdString();
+    const struct {
+        std::int32_t status;
+        double dt;
+        const char* text;
+    } cases[] = {
+        { COleDateTime::null, 0.0, "{%#d}" }, // long past, the macro keeps the timer going
+        { COleDateTime::null, s_now.m_dt + 1.0, "plain" },
+        { COleDateTime::invalid, s_now.m_dt - 1.0, "{%#d}" },
+        { COleDateTime::invalid, s_now.m_dt + 0.5, "plain" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.status << " " << c.dt << " " << c.text);
+        CMemo rec = Alarm(COleDateTime(c.dt, c.status));
+        rec.m_text = c.text;
+        CMemoList one;
+        one.AddTail(&rec);
+        ASSERT_TRUE(SaveMemos(path, one).ok);
+        const QByteArray written = ReadFile(path);
+        ASSERT_FALSE(written.isEmpty());
+        std::vector<CMemo> read;
+        ASSERT_TRUE(LoadMemos(path, read).ok);
+        ASSERT_EQ(read.size(), 1u);
+
+        CMemoWnd* w = Make(read[0]);
+        s_now = COleDateTime(2024, 5, 3, 0, 0, 0);
+        w->OnTimer(1);
+        w->OnTimer(2);
+        EXPECT_EQ(w->m_blinking, 0);
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_EQ(w->m_memo.m_alarm, 1);
+        EXPECT_EQ(g_bModified, 0);
+
+        ASSERT_TRUE(SaveMemos(path, g_memoList).ok);
+        EXPECT_EQ(ReadFile(path), written);
+        s_now = COleDateTime(2024, 5, 1, 9, 59, 59);
+        DestroyAllNotes();
+    }
 }
