@@ -15,9 +15,8 @@ CSpaceDlg::CSpaceDlg(int spacingX, int spacingY, QWidget* parent)
     const QString group = QStringLiteral("( g j p q y )");
     QString note = m_ui->noteLabel->text().toHtmlEscaped();
     note.replace(group, QStringLiteral("<span style=\"white-space:nowrap\">%1</span>").arg(group));
-    note.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
     m_ui->noteLabel->setTextFormat(Qt::RichText);
-    m_ui->noteLabel->setText(note);
+    m_ui->noteLabel->setText(QStringLiteral("<p style=\"white-space:pre-wrap\">%1</p>").arg(note));
     m_ui->ctl1008->setRange(0, 10);
     m_ui->ctl1010->setRange(-15, 10);
     // The edits carry the numbers of their edit controls; the spin widgets those of the arrows.

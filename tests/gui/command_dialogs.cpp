@@ -245,6 +245,7 @@ TEST(SpaceDialog, NoteNeverWrapsInsideTheLetterGroup)
         doc.setTextWidth(width);
         ASSERT_GT(doc.size().height(), 0); // lays the text out
         const QString plain = doc.toPlainText();
+        EXPECT_TRUE(plain.startsWith(QStringLiteral("［注意］\n　ﾏｲﾅｽ値は、"))) << plain.toStdString();
         EXPECT_TRUE(plain.contains(QStringLiteral("小文字 ( g j p q y ) 未使用"))) << plain.toStdString();
         int lines = 0;
         for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
