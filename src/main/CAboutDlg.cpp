@@ -3,7 +3,7 @@
 #include <QPixmap>
 #include <QSysInfo>
 
-#include "app/CMemoApp.h"
+#include "doc/BusyState.h"
 #include "model/CMemoList.h"
 #include "ui_version.h"
 

@@ -11,11 +11,11 @@
 #include <cstring>
 
 #include "CMemoText.h"
+#include "IMemoHost.h"
 #include "MemoCommands.h"
 #include "MemoMenu.h"
 #include "MemoPainting.h"
-#include "app/CMemoApp.h"
-#include "main/CMainFrame.h"
+#include "doc/BusyState.h"
 #include "model/CMemoList.h"
 #include "model/Settings.h"
 #include "platform/Clipboard.h"
@@ -539,7 +539,7 @@ void CMemoWnd::OnInitMenuPopup(QMenu* menu)
 
 void CMemoWnd::OnCommand(int id)
 {
-    CMainFrame* main = CMainFrame::Instance();
+    IMemoHost* main = MemoHost();
     switch (id) {
     case ID_MEMO_SECRET:
         m_memo.m_secret = !m_memo.m_secret;
@@ -639,7 +639,7 @@ void CMemoWnd::OnCommand(int id)
             main->ShowMemos(id);
             break;
         case ID_HELP_CONTENTS:
-            QTimer::singleShot(0, main, [main] { main->OnCommand(ID_DEFAULT_HELP); });
+            main->PostCommand(ID_DEFAULT_HELP);
             break;
         case ID_APP_VERSION:
             main->ShowVersion();
