@@ -17,6 +17,7 @@
 #include "CCalendar.h"
 #include "CEditViewEX.h"
 #include "CInputBar.h"
+#include "CStyleEditDlg.h"
 #include "CStyleToolBar.h"
 #include "DockGrip.h"
 #include "EditIcons.h"
@@ -24,9 +25,9 @@
 #include "EditPrompts.h"
 #include "PhraseFile.h"
 #include "ToolBarStyle.h"
-#include "app/CMemoApp.h"
-#include "main/CMainFrame.h"
-#include "main/CStyleEditDlg.h"
+#include "doc/BusyState.h"
+#include "doc/DataFiles.h"
+#include "doc/IProgramHost.h"
 #include "memo/Arrange.h"
 #include "model/CMemoList.h"
 #include "model/CMemoStl.h"
@@ -73,9 +74,8 @@ std::string TrimTrailingBlanks(const std::string& text)
 
 void PostToMainFrame(int id)
 {
-    if (CMainFrame* main = CMainFrame::Instance())
-        QMetaObject::invokeMethod(
-            main, [main, id] { main->OnCommand(id); }, Qt::QueuedConnection);
+    if (IProgramHost* host = ProgramHost())
+        host->PostCommand(id);
 }
 
 } // namespace
@@ -475,8 +475,8 @@ void CEditFrame::OnCommand(int id)
         OpenContextHelp();
         break;
     case ID_APP_ABOUT:
-        if (CMainFrame* main = CMainFrame::Instance())
-            main->ShowVersion();
+        if (IProgramHost* host = ProgramHost())
+            host->ShowVersion();
         break;
     default:
         m_wndView->OnCommand(id);

@@ -12,7 +12,7 @@
 #include "InputBarLayout.h"
 #include "InputPrompts.h"
 #include "PhraseFile.h"
-#include "app/CMemoApp.h"
+#include "doc/DataFiles.h"
 #include "model/Settings.h"
 #include "platform/Codec.h"
 #include "platform/ShellOpen.h"

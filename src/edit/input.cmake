@@ -1,4 +1,4 @@
-target_sources(fusenpad_ui PRIVATE
+target_sources(fusenpad_edit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CCalendar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CDayCell.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CInputBar.cpp

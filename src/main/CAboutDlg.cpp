@@ -6,7 +6,7 @@
 #include <QSysInfo>
 #include <algorithm>
 
-#include "app/CMemoApp.h"
+#include "doc/BusyState.h"
 #include "model/CMemoList.h"
 #include "platform/HelpFiles.h"
 #include "ui_version.h"

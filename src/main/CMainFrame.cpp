@@ -14,7 +14,8 @@
 #include "COptionsSheet.h"
 #include "CTimeSignal.h"
 #include "TrayMenu.h"
-#include "app/CMemoApp.h"
+#include "doc/BusyState.h"
+#include "doc/DataFiles.h"
 #include "edit/CEditFrame.h"
 #include "memo/Arrange.h"
 #include "memo/CMemoWnd.h"
@@ -54,6 +55,7 @@ CMainFrame::CMainFrame()
 {
     InitIconResources();
     s_instance = this;
+    SetProgramHost(this);
     setObjectName(QStringLiteral("CMainFrame"));
     setWindowTitle(QStringLiteral("Fusenpad"));
     setWindowIcon(ProgramIcon());
@@ -72,6 +74,8 @@ CMainFrame::~CMainFrame()
 {
     if (s_instance == this)
         s_instance = nullptr;
+    if (ProgramHost() == this)
+        SetProgramHost(nullptr);
 }
 
 CMainFrame* CMainFrame::Instance()
@@ -237,6 +241,12 @@ void CMainFrame::OnCommand(int id)
     default:
         break;
     }
+}
+
+void CMainFrame::PostCommand(int id)
+{
+    QMetaObject::invokeMethod(
+        this, [this, id] { OnCommand(id); }, Qt::QueuedConnection);
 }
 
 void CMainFrame::EditMemo(CMemo* memo)

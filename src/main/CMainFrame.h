@@ -3,12 +3,14 @@
 #include <QSystemTrayIcon>
 #include <QWidget>
 
+#include "memo/IMemoHost.h"
+
 class CMemo;
 class GlobalHotkeys;
 class QMenu;
 
 // The hidden main window: tray icon, program-wide note operations, hotkeys, time signal.
-class CMainFrame : public QWidget {
+class CMainFrame : public QWidget, public IMemoHost {
     Q_OBJECT
 public:
     CMainFrame();
@@ -19,19 +21,21 @@ public:
     int m_bShowAll = 1;
     int m_nReserveCount = 0;
 
-    void EditMemo(CMemo* memo); // nullptr = a new note
-    void CreateFromClipboard();
-    void ShowMemos(int id);
+    void EditMemo(CMemo* memo) override; // nullptr = a new note
+    void CreateFromClipboard() override;
+    void ShowMemos(int id) override;
     void ToggleShowAll();
-    void FixAllMemos(int id);
+    void FixAllMemos(int id) override;
     void ActivateAllMemos();
     void SetNewMemoPos(CMemo* memo);
-    void ArrangeMemos(int id);
-    void ShowOptions();
-    void ShowVersion();
+    void ArrangeMemos(int id) override;
+    void ShowOptions() override;
+    void ShowVersion() override;
     void SetSignalTimer();
 
-    void OnCommand(int id);
+    void OnCommand(int id) override;
+    void PostCommand(int id) override;
+    QWidget* DialogOwner() override { return this; }
     void OnInitMenuPopup(QMenu* menu);
     // The normal exit path: saves, removes the tray icon, closes every note.
     void DestroyWindow();

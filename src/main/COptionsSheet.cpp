@@ -11,7 +11,7 @@
 #include "CPPFmt.h"
 #include "CPPHotKey.h"
 #include "CPPTimeSignal.h"
-#include "app/CMemoApp.h"
+#include "doc/BusyState.h"
 #include "model/Settings.h"
 #include "platform/HelpFiles.h"
 

@@ -1,6 +1,4 @@
-target_sources(fusenpad_ui PRIVATE
-  CStyleEditDlg.cpp
-  CStyleEditDlg.h
+target_sources(fusenpad_main PRIVATE
   CAboutDlg.cpp
   CAboutDlg.h
 )

@@ -1,4 +1,4 @@
-target_sources(fusenpad_ui PRIVATE
+target_sources(fusenpad_main PRIVATE
   COptionsSheet.cpp
   COptionsSheet.h
   CPPCommon.cpp

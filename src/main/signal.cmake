@@ -1,6 +1,4 @@
-target_sources(fusenpad_ui PRIVATE
-  CStyleRegDlg.cpp
-  CStyleRegDlg.h
+target_sources(fusenpad_main PRIVATE
   CTimeSignal.cpp
   CTimeSignal.h
 )

@@ -11,11 +11,11 @@
 #include <cstring>
 
 #include "CMemoText.h"
+#include "IMemoHost.h"
 #include "MemoCommands.h"
 #include "MemoMenu.h"
 #include "MemoPainting.h"
-#include "app/CMemoApp.h"
-#include "main/CMainFrame.h"
+#include "doc/BusyState.h"
 #include "model/CMemoList.h"
 #include "model/Settings.h"
 #include "platform/Clipboard.h"
@@ -569,7 +569,7 @@ void CMemoWnd::OnCommand(int id)
 {
     // Commands act on the note as it really looks, never on a blink phase.
     Blink(false);
-    CMainFrame* main = CMainFrame::Instance();
+    IMemoHost* main = MemoHost();
     switch (id) {
     case ID_MEMO_SECRET:
         m_memo.m_secret = !m_memo.m_secret;
@@ -675,7 +675,7 @@ void CMemoWnd::OnCommand(int id)
             main->ShowMemos(id);
             break;
         case ID_HELP_CONTENTS:
-            QTimer::singleShot(0, main, [main] { main->OnCommand(ID_DEFAULT_HELP); });
+            main->PostCommand(ID_DEFAULT_HELP);
             break;
         case ID_APP_VERSION:
             main->ShowVersion();

@@ -6,7 +6,7 @@
 #include "Arrange.h"
 #include "CMemoWnd.h"
 #include "MemoCommands.h"
-#include "app/CMemoApp.h"
+#include "doc/DataFiles.h"
 #include "model/CMemoList.h"
 #include "model/Settings.h"
 #include "platform/Codec.h"

@@ -6,10 +6,11 @@
 #include "CFrameDlg.h"
 #include "CMemoWnd.h"
 #include "CSpaceDlg.h"
+#include "CStyleRegDlg.h"
 #include "FontDialog.h"
-#include "app/CMemoApp.h"
-#include "main/CMainFrame.h"
-#include "main/CStyleRegDlg.h"
+#include "doc/BusyState.h"
+#include "doc/DataFiles.h"
+#include "doc/IProgramHost.h"
 #include "model/CMemoList.h"
 #include "model/CStyleList.h"
 #include "model/Settings.h"
@@ -19,7 +20,8 @@
 namespace {
 QWidget* DialogOwner()
 {
-    return CMainFrame::Instance();
+    IProgramHost* host = ProgramHost();
+    return host ? host->DialogOwner() : nullptr;
 }
 } // namespace
 

@@ -5,7 +5,7 @@
 
 #include "CMemoWnd.h"
 #include "MemoCommands.h"
-#include "app/CMemoApp.h"
+#include "doc/DataFiles.h"
 #include "platform/Codec.h"
 #include "platform/MessageBox.h"
 #include "platform/ShellOpen.h"

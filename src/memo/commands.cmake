@@ -1,4 +1,4 @@
-target_sources(fusenpad_ui PRIVATE
+target_sources(fusenpad_memo PRIVATE
   Arrange.cpp
   CColorDlg.cpp
   CColorDlg.h
@@ -8,6 +8,8 @@ target_sources(fusenpad_ui PRIVATE
   CFramePicker.h
   CSpaceDlg.cpp
   CSpaceDlg.h
+  CStyleRegDlg.cpp
+  CStyleRegDlg.h
   CUpDownEdit.cpp
   CUpDownEdit.h
   DeletionLog.cpp

@@ -14,11 +14,11 @@
 #include <gtest/gtest.h>
 
 #include "command_dialog_helpers.h"
-#include "main/CStyleRegDlg.h"
 #include "memo/CColorDlg.h"
 #include "memo/CFrameDlg.h"
 #include "memo/CFramePicker.h"
 #include "memo/CSpaceDlg.h"
+#include "memo/CStyleRegDlg.h"
 #include "memo/CUpDownEdit.h"
 #include "memo/FontDialog.h"
 #include "platform/Codec.h"

@@ -7,7 +7,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-#include "app/CMemoApp.h"
+#include "doc/BusyState.h"
+#include "doc/DataFiles.h"
 #include "memo/CMemoWnd.h"
 #include "model/CMemoList.h"
 #include "model/Settings.h"

@@ -3,8 +3,8 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
-#include "app/CMemoApp.h"
 #include "command_fixture.h"
+#include "doc/DataFiles.h"
 #include "memo/DeletionLog.h"
 #include "memo/MemoCommands.h"
 #include "memo/MemoLinks.h"

@@ -8,11 +8,11 @@
 
 #include "command_dialog_helpers.h"
 #include "command_fixture.h"
-#include "main/CStyleRegDlg.h"
 #include "memo/CColorDlg.h"
 #include "memo/CFrameDlg.h"
 #include "memo/CMemoText.h"
 #include "memo/CSpaceDlg.h"
+#include "memo/CStyleRegDlg.h"
 #include "memo/CUpDownEdit.h"
 #include "memo/MemoCommands.h"
 #include "model/CStyleList.h"

@@ -5,10 +5,10 @@
 #include <memory>
 #include <utility>
 
+#include "edit/CStyleEditDlg.h"
 #include "main/CAboutDlg.h"
 #include "main/COptionsSheet.h"
-#include "main/CStyleEditDlg.h"
-#include "main/CStyleRegDlg.h"
+#include "memo/CStyleRegDlg.h"
 #include "memo/CColorDlg.h"
 #include "memo/CFrameDlg.h"
 #include "memo/CSpaceDlg.h"

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "app/CMemoApp.h"
 #include "command_dialog_helpers.h"
-#include "main/CStyleEditDlg.h"
+#include "doc/BusyState.h"
+#include "edit/CStyleEditDlg.h"
 #include "model/CStyleList.h"
 #include "platform/Codec.h"
 

@@ -6,7 +6,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-#include "app/CMemoApp.h"
+#include "doc/BusyState.h"
+#include "doc/DataFiles.h"
 #include "edit/CEditFrame.h"
 #include "edit/CEditViewEX.h"
 #include "edit/CStyleToolBar.h"

@@ -10,7 +10,7 @@
 #include <tuple>
 #include <vector>
 
-#include "app/CMemoApp.h"
+#include "doc/BusyState.h"
 #include "edit/CEditFrame.h"
 #include "main/CMainFrame.h"
 #include "memo/CMemoWnd.h"

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "app/CMemoApp.h"
+#include "doc/DataFiles.h"
 #include "edit/CCalendar.h"
 #include "edit/CDayCell.h"
 #include "edit/CInputBar.h"

@@ -12,7 +12,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/CMemoApp.h"
+#include "doc/BusyState.h"
+#include "doc/DataFiles.h"
 #include "edit/CEditFrame.h"
 #include "main/CMainFrame.h"
 #include "main/TrayMenu.h"

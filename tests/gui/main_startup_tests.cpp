@@ -11,9 +11,10 @@
 #include <vector>
 
 #include "app/CMemoApp.h"
-#include "app/CQtSettingsStore.h"
+#include "doc/DataFiles.h"
 #include "main/CMainFrame.h"
 #include "memo/CMemoWnd.h"
+#include "memo/MemoLoading.h"
 #include "model/CMemoList.h"
 #include "model/CStyleList.h"
 #include "model/MemoFile.h"
@@ -21,6 +22,7 @@
 #include "platform/Codec.h"
 #include "platform/MessageBox.h"
 #include "platform/SingleInstance.h"
+#include "settings/CQtSettingsStore.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-#include "app/CMemoApp.h"
+#include "doc/BusyState.h"
 #include "memo/CMemoWnd.h"
 #include "model/CMemoList.h"
 #include "model/Settings.h"

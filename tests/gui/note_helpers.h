@@ -8,7 +8,8 @@
 #include <QString>
 #include <vector>
 
-#include "app/CMemoApp.h"
+#include "doc/BusyState.h"
+#include "doc/DataFiles.h"
 #include "edit/CEditFrame.h"
 #include "memo/CMemoWnd.h"
 #include "model/CMemoList.h"

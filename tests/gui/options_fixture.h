@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/CMemoApp.h"
+#include "doc/BusyState.h"
 #include "model/Settings.h"
 #include "model/SettingsStore.h"
 #include "platform/Codec.h"

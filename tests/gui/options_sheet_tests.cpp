@@ -2,6 +2,7 @@
 #include <memory>
 #include <tuple>
 
+#include "app/CMemoApp.h"
 #include "main/CMainFrame.h"
 #include "main/COptionsSheet.h"
 #include "main/CPPCommon.h"

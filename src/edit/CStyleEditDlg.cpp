@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
-#include "edit/CEditViewEX.h"
-#include "edit/CStyleCombo.h"
+#include "CEditViewEX.h"
+#include "CStyleCombo.h"
 #include "model/CStyleList.h"
 #include "platform/Codec.h"
 #include "platform/FontBridge.h"

@@ -1,0 +1,3 @@
+#include "BusyState.h"
+
+int g_bBusy = 0;
