@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Without a notification area the program shows its own window "Fusenpad97" with a taskbar
+# entry; the exit command of its menu ends the program through the normal path, which saves a
+# note moved since the start.
+source "$(dirname "$0")/lib.sh"
+FUSENPAD97="${1:-$FUSENPAD97}"
+start_session --no-tray
+write_memos "x=100,y=120,w=160,h=88,text=one"
+start_app
+wait_for 10 window_at "100 120 160 88" || fail "note not shown"
+wait_for 10 fallback_window || fail "no fallback window; log: $(cat "$ROOT/app.log")"
+win=$(fallback_window)
+xprop -root _NET_CLIENT_LIST | grep -qi "$(printf '0x%x' "$win")" || fail "fallback window not managed"
+! xprop -id "$win" _NET_WM_STATE | grep -q SKIP_TASKBAR || fail "fallback window has no taskbar entry"
+
+note=$(window_at "100 120 160 88")
+drag 180 160 60 40
+wait_for 5 window_at "160 160 160 88" || fail "note not moved: $(geometry "$note")"
+
+read -r x y w h < <(geometry "$win")
+xdotool mousemove $((x + 20)) $((y + 8)) click 1
+menu_open() {
+    local m
+    for m in $(xdotool search --onlyvisible --classname '^fusenpad97$'); do
+        [ "$m" != "$win" ] && [ "$(geometry "$m" | awk '{print ($4 > 100)}')" = 1 ] && return 0
+    done
+    return 1
+}
+wait_for 5 menu_open || fail "no menu from the fallback window's menu bar"
+xdotool key Up Return # the last item: "Fusenpad97の終了"
+ended() { ! kill -0 "$APP_PID"; }
+wait_for 10 ended || fail "exit from the fallback window did not end the program"
+status=0
+wait "$APP_PID" || status=$?
+APP_PID=
+expect_eq "$status" 0 "exit status"
+dump_memos | grep -q '^160 160 160 88 ' || fail "moved note not saved: $(dump_memos)"
