@@ -9,6 +9,8 @@
 #   wait_for SECONDS CMD   polls CMD until it succeeds
 #   note_windows           ids of the mapped note windows
 #   fallback_window        the program's own window where there is no tray
+#   menu_open              a popup menu of the program is shown
+#   exit_through_menu      picks the shown menu's exit item and waits for a clean end
 #   taskbar_entries        windows named "Fusenpad" the window manager would list in a taskbar
 #   geometry ID            "x y w h" of a window on the screen
 #   pixel X Y              "r g b" of a screen pixel
@@ -148,6 +150,27 @@ tray_icon_window() {
 }
 children() {
     xwininfo -children -id "$1" | awk '/^ +0x[0-9a-f]+ /{print $1}'
+}
+
+# A popup menu of the program: a window of its class taller than any note, not its own
+# main or fallback window.
+menu_open() {
+    local m
+    for m in $(xdotool search --onlyvisible --classname '^fusenpad97$'); do
+        case "$(xdotool getwindowname "$m")" in Fusenpad | Fusenpad97) continue ;; esac
+        [ "$(geometry "$m" | awk '{print ($4 > 100)}')" = 1 ] && return 0
+    done
+    return 1
+}
+
+# Picks the menu's last item, "Fusenpad97の終了", and waits for the program to end with status 0.
+exit_through_menu() {
+    xdotool key Up Return
+    wait_for 10 eval '! kill -0 "$APP_PID"' || fail "exit from the menu did not end the program"
+    local status=0
+    wait "$APP_PID" || status=$?
+    APP_PID=
+    expect_eq "$status" 0 "exit status"
 }
 
 # The window the program shows where there is no notification area.

@@ -19,19 +19,6 @@ wait_for 5 window_at "160 160 160 88" || fail "note not moved: $(geometry "$note
 
 read -r x y w h < <(geometry "$win")
 xdotool mousemove $((x + 20)) $((y + 8)) click 1
-menu_open() {
-    local m
-    for m in $(xdotool search --onlyvisible --classname '^fusenpad97$'); do
-        [ "$m" != "$win" ] && [ "$(geometry "$m" | awk '{print ($4 > 100)}')" = 1 ] && return 0
-    done
-    return 1
-}
 wait_for 5 menu_open || fail "no menu from the fallback window's menu bar"
-xdotool key Up Return # the last item: "Fusenpad97の終了"
-ended() { ! kill -0 "$APP_PID"; }
-wait_for 10 ended || fail "exit from the fallback window did not end the program"
-status=0
-wait "$APP_PID" || status=$?
-APP_PID=
-expect_eq "$status" 0 "exit status"
+exit_through_menu
 dump_memos | grep -q '^160 160 160 88 ' || fail "moved note not saved: $(dump_memos)"
