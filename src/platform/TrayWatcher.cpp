@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <cstdlib>
 #include <xcb/xcb.h>
@@ -66,7 +67,10 @@ TrayWatcher::TrayWatcher(QObject* parent)
         }
     }
 #ifdef FUSENPAD_HAVE_DBUS
-    QDBusConnection bus = QDBusConnection::sessionBus();
+    // Asking for the session bus where none runs would make the bus library launch one.
+    const bool busThere = !qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")
+        || QFileInfo::exists(qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/bus"));
+    QDBusConnection bus = busThere ? QDBusConnection::sessionBus() : QDBusConnection(QStringLiteral("none"));
     if (bus.isConnected() && bus.interface()) {
         m_bWatcher = bus.interface()->isServiceRegistered(QLatin1String(kWatcherService));
         m_busWatcher = new QDBusServiceWatcher(QLatin1String(kWatcherService), bus,
