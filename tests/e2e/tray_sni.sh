@@ -14,11 +14,11 @@ mkdir -p "$conf"
 cp "$E2E_DIR/tray_sni_panel.xml" "$conf/xfce4-panel.xml" # one panel holding the status tray
 
 watcher() {
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    dbus-send --session --reply-timeout=2000 --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
         org.freedesktop.DBus.ListNames | grep -q '"org.kde.StatusNotifierWatcher"'
 }
 items() {
-    dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher /StatusNotifierWatcher \
+    dbus-send --session --reply-timeout=2000 --print-reply --dest=org.kde.StatusNotifierWatcher /StatusNotifierWatcher \
         org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierWatcher \
         string:RegisteredStatusNotifierItems 2>/dev/null | grep -c StatusNotifierItem
 }
@@ -36,6 +36,7 @@ sleep 4 # past the start's grace period
 ! fallback_window >/dev/null || fail "fallback window shown although the icon is in the tray"
 
 kill "$PANEL_PID"
+wait_for 10 eval '! kill -0 "$PANEL_PID"' || kill -KILL "$PANEL_PID"
 wait "$PANEL_PID" 2>/dev/null || true
 wait_for 10 fallback_window || fail "no fallback window once the panel ended"
 
