@@ -9,6 +9,7 @@
 #include "doc/BusyState.h"
 #include "model/CMemoList.h"
 #include "platform/HelpFiles.h"
+#include "platform/WindowActivation.h"
 #include "ui_version.h"
 
 static void InitVersionIconResources()
@@ -64,6 +65,7 @@ void RunVersionDialog(QWidget* parent)
     {
         CBusyGuard busy;
         CAboutDlg dlg(parent);
+        ActivateForUser(&dlg);
         dlg.exec();
     }
     g_bBusy = wasBusy;

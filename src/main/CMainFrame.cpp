@@ -13,6 +13,7 @@
 #include "CAboutDlg.h"
 #include "COptionsSheet.h"
 #include "CTimeSignal.h"
+#include "CTrayFallbackWnd.h"
 #include "TrayMenu.h"
 #include "doc/BusyState.h"
 #include "doc/DataFiles.h"
@@ -27,6 +28,8 @@
 #include "platform/GlobalHotkeys.h"
 #include "platform/HelpFiles.h"
 #include "platform/MenuTable.h"
+#include "platform/TrayWatcher.h"
+#include "platform/WindowActivation.h"
 #include "resource.h"
 #include "text/Cp932.h"
 
@@ -63,7 +66,16 @@ CMainFrame::CMainFrame()
     setFixedSize(1, 1);
     setWindowOpacity(0.0);
     setAttribute(Qt::WA_QuitOnClose, false);
+    StartUserTimeTracking();
+    m_trayWatcher = new TrayWatcher(this);
+    connect(m_trayWatcher, &TrayWatcher::Changed, this, &CMainFrame::OnTrayHostChanged);
     TrayIcon(0);
+    // A session's tray often comes up after the programs it starts. Only X has trays to wait for.
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        QTimer::singleShot(kTrayGraceMs, this, [this] {
+            m_bTrayGraceOver = true;
+            OnTrayHostChanged();
+        });
     m_hotKeys = new GlobalHotkeys(this);
     connect(m_hotKeys, &GlobalHotkeys::Pressed, this, &CMainFrame::OnHotKey);
     HotKeys(0);
@@ -72,6 +84,7 @@ CMainFrame::CMainFrame()
 
 CMainFrame::~CMainFrame()
 {
+    delete m_trayFallback;
     if (s_instance == this)
         s_instance = nullptr;
     if (ProgramHost() == this)
@@ -90,11 +103,51 @@ void CMainFrame::TrayIcon(int mode)
             m_trayIcon = new QSystemTrayIcon(windowIcon(), this);
             m_trayIcon->setToolTip(QStringLiteral("Fusenpad"));
             connect(m_trayIcon, &QSystemTrayIcon::activated, this, &CMainFrame::OnTrayNotify);
+            m_bIconHasTray = TrayAvailable();
         }
         m_trayIcon->show();
     } else if (mode == 3 && m_trayIcon) {
         m_trayIcon->hide();
     }
+}
+
+bool CMainFrame::TrayAvailable() const
+{
+    // Qt remembers a vanished XEmbed tray until its own events arrive; the selection owner is
+    // the fresher truth for that half.
+    if (m_trayWatcher->HasXEmbedTray())
+        return true;
+    return m_trayWatcher->HasStatusNotifierWatcher() && QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void CMainFrame::OnTrayHostChanged()
+{
+    if (m_bDestroyed)
+        return;
+    const bool available = TrayAvailable();
+    if (available && !m_bIconHasTray) {
+        // An icon shown while no tray was there is never embedded later: make a new one.
+        delete m_trayIcon;
+        m_trayIcon = nullptr;
+        TrayIcon(0);
+    } else if (!available) {
+        m_bIconHasTray = false;
+    }
+    if (!m_bTrayGraceOver)
+        return;
+    if (available) {
+        if (m_trayFallback)
+            m_trayFallback->hide();
+        return;
+    }
+    if (!m_trayFallback) {
+        // No owner: a window of its own gets its own taskbar entry.
+        m_trayFallback = new CTrayFallbackWnd;
+        m_trayFallback->setWindowIcon(windowIcon());
+        connect(m_trayFallback, &CTrayFallbackWnd::Command, this, &CMainFrame::OnCommand);
+        connect(m_trayFallback, &CTrayFallbackWnd::MenuAboutToShow, this, &CMainFrame::OnInitMenuPopup);
+    }
+    m_trayFallback->showNormal();
 }
 
 void CMainFrame::HotKeys(int mode)
@@ -261,6 +314,7 @@ void CMainFrame::EditMemo(CMemo* memo)
     g_bBusy = 1; // the edit window clears it when it closes
     auto* frame = new CEditFrame(memo, this);
     frame->show();
+    ActivateForUser(frame);
 }
 
 void CMainFrame::CreateFromClipboard()
@@ -406,6 +460,10 @@ void CMainFrame::DestroyWindow()
         for (CEditFrame* edit : findChildren<CEditFrame*>(Qt::FindDirectChildrenOnly))
             edit->close();
         m_bTaskbarEntry = false;
+        if (m_trayFallback) {
+            m_trayFallback->AllowClose();
+            m_trayFallback->close();
+        }
         hide();
         QCoreApplication::exit(0);
     }

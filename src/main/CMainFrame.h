@@ -6,8 +6,10 @@
 #include "memo/IMemoHost.h"
 
 class CMemo;
+class CTrayFallbackWnd;
 class GlobalHotkeys;
 class QMenu;
+class TrayWatcher;
 
 // The hidden main window: tray icon, program-wide note operations, hotkeys, time signal.
 class CMainFrame : public QWidget, public IMemoHost {
@@ -58,13 +60,24 @@ public:
     // The taskbar entry "Fusenpad" (TaskBar setting); nothing else of the window shows.
     void ShowTaskbarEntry(bool on);
 
+    // Where no notification area came up after the start, or when it goes, the fallback
+    // window takes the tray icon's place; a tray that comes gets a new icon.
+    void OnTrayHostChanged();
+    static constexpr int kTrayGraceMs = 3000;
+
     QSystemTrayIcon* m_trayIcon = nullptr;
     GlobalHotkeys* m_hotKeys = nullptr;
+    TrayWatcher* m_trayWatcher = nullptr;
+    CTrayFallbackWnd* m_trayFallback = nullptr;
 
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    bool TrayAvailable() const;
+
     bool m_bTaskbarEntry = false;
     bool m_bDestroyed = false;
+    bool m_bTrayGraceOver = false;
+    bool m_bIconHasTray = false;
 };

@@ -1,5 +1,6 @@
 #include "COptionsSheet.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTabWidget>
@@ -13,7 +14,17 @@
 #include "CPPTimeSignal.h"
 #include "doc/BusyState.h"
 #include "model/Settings.h"
+#include "platform/Autostart.h"
 #include "platform/HelpFiles.h"
+#include "platform/WindowActivation.h"
+
+namespace {
+// What the login start runs: this program, by its absolute path.
+QStringList ProgramCommand()
+{
+    return { QCoreApplication::applicationFilePath() };
+}
+} // namespace
 
 COptionsSheet::COptionsSheet(QWidget* parent)
     : QDialog(parent)
@@ -135,6 +146,14 @@ void COptionsSheet::ApplyOptions()
 
     if (CSettingsStore* store = SettingsStoreInstance())
         SaveSettings(*store);
+    // Only a change is written, so an entry the user edited stays as it is. A failure is
+    // silent like the settings writes; the page shows the entry's real state next time.
+    if ((m_common->m_bAutostart != 0) != IsAutostartEnabled()) {
+        if (m_common->m_bAutostart)
+            EnableAutostart(ProgramCommand());
+        else
+            DisableAutostart();
+    }
 
     if (frame) {
         frame->ShowTaskbarEntry(TaskBar != 0);
@@ -147,6 +166,7 @@ bool RunOptionsSheet(QWidget* parent)
 {
     CBusyGuard busy;
     COptionsSheet sheet(parent);
+    ActivateForUser(&sheet);
     if (sheet.exec() != QDialog::Accepted)
         return false;
     sheet.ApplyOptions();

@@ -5,6 +5,7 @@
 
 #include "memo/CUpDownEdit.h"
 #include "model/Settings.h"
+#include "platform/Autostart.h"
 #include "platform/Codec.h"
 #include "ui_options_common.h"
 
@@ -23,6 +24,7 @@ CPPCommon::CPPCommon(QWidget* parent)
     , m_bGridSort(GridSort)
     , m_nTaskIcon(TaskIcon)
     , m_strLogPath(LogPath)
+    , m_bAutostart(IsAutostartEnabled() ? 1 : 0)
     , m_ui(std::make_unique<Ui::CPPCommon>())
 {
     m_ui->setupUi(this);
@@ -58,6 +60,7 @@ void CPPCommon::LoadData()
     m_ui->ctl1040->setChecked(m_bIMEMode != 0);
     m_ui->ctl1041->setChecked(m_bDelConf != 0);
     m_ui->ctl1064->setText(FromCp932(m_strLogPath));
+    m_ui->autostart->setChecked(m_bAutostart != 0);
 }
 
 bool CPPCommon::SaveData()
@@ -72,6 +75,7 @@ bool CPPCommon::SaveData()
     m_bIMEMode = m_ui->ctl1040->isChecked() ? 1 : 0;
     m_bDelConf = m_ui->ctl1041->isChecked() ? 1 : 0;
     m_strLogPath = ToCp932(m_ui->ctl1064->text());
+    m_bAutostart = m_ui->autostart->isChecked() ? 1 : 0;
     return m_ui->ctl1033->exchange(m_nMemoGap) && m_ui->ctl1043->exchange(m_nGridSize);
 }
 

@@ -35,6 +35,7 @@ public:
     int m_bGridSort;
     int m_nTaskIcon;
     std::string m_strLogPath; // CP932, as typed
+    int m_bAutostart; // read from the autostart entry, not from the settings
 
 private:
     void OnSelChangeTaskIcon(int index);

@@ -11,3 +11,8 @@ target_sources(fusenpad_platform PRIVATE
 # Run from the build folder, the program finds the manual in the source tree.
 set_source_files_properties(HelpFiles.cpp PROPERTIES
   COMPILE_DEFINITIONS FUSENPAD_SOURCE_MANUAL_DIR="${CMAKE_SOURCE_DIR}/docs/manual")
+target_sources(fusenpad_platform PRIVATE
+  Autostart.cpp
+  TrayWatcher.cpp
+)
+target_sources(fusenpad_platform PRIVATE WindowActivation.cpp)

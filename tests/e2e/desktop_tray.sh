@@ -30,20 +30,6 @@ window_at "100 120 160 88" >/dev/null || fail "first note not back at its place"
 icon=$(tray_icon_window)
 read -r x y w h < <(geometry "$icon")
 xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 3
-menu_open() {
-    local m
-    for m in $(xdotool search --onlyvisible --classname '^fusenpad97$'); do
-        [ "$(xdotool getwindowname "$m")" != Fusenpad ] \
-            && [ "$(geometry "$m" | awk '{print ($4 > 100)}')" = 1 ] && return 0
-    done
-    return 1
-}
 wait_for 5 menu_open || fail "no tray menu"
-xdotool key Up Return # the last item: "Fusenpad97の終了"
-ended() { ! kill -0 "$APP_PID"; }
-wait_for 10 ended || fail "exit from the tray menu did not end the program"
-status=0
-wait "$APP_PID" || status=$?
-APP_PID=
-expect_eq "$status" 0 "exit status"
+exit_through_menu
 [ ! -e "$DATA/~tmp.url" ] || fail "link file left behind"

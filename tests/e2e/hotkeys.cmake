@@ -7,3 +7,10 @@ foreach(name toggle grabs)
       bash ${CMAKE_CURRENT_SOURCE_DIR}/hotkeys_${name}.sh $<TARGET_FILE:fusenpad97> $<TARGET_FILE:hotkeys_hold>)
   set_tests_properties(e2e_hotkeys_${name} PROPERTIES TIMEOUT 60 LABELS e2e)
 endforeach()
+# Another Qt program holding the focus when a hotkey opens the edit window.
+add_executable(focus_holder ${CMAKE_CURRENT_SOURCE_DIR}/focus_holder.cpp)
+target_link_libraries(focus_holder PRIVATE Qt6::Widgets)
+add_test(NAME e2e_hotkeys_focus
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/xvfb.sh
+    bash ${CMAKE_CURRENT_SOURCE_DIR}/hotkeys_focus.sh $<TARGET_FILE:fusenpad97> $<TARGET_FILE:focus_holder>)
+set_tests_properties(e2e_hotkeys_focus PROPERTIES TIMEOUT 60 LABELS e2e)

@@ -1,12 +1,16 @@
 # Helpers for end-to-end tests: source this from a script that runs under tests/e2e/xvfb.sh
 # (a virtual display of its own for each test).
 #
-#   start_session          private HOME, config and runtime dirs, no session bus; openbox and trayer
+#   start_session [--no-tray]  private HOME, config and runtime dirs, no session bus; openbox and trayer
+#   start_tray             starts trayer (again); TRAY_PID = its pid
 #   write_memos NOTE...    writes $DATA/Fusenpad.dat (see desktop_memofile.py)
 #   write_setting S K V    one value into the program's settings file
 #   start_app              starts $FUSENPAD97 in $DATA, APP_PID = its pid
 #   wait_for SECONDS CMD   polls CMD until it succeeds
 #   note_windows           ids of the mapped note windows
+#   fallback_window        the program's own window where there is no tray
+#   menu_open              a popup menu of the program is shown
+#   exit_through_menu      picks the shown menu's exit item and waits for a clean end
 #   taskbar_entries        windows named "Fusenpad" the window manager would list in a taskbar
 #   geometry ID            "x y w h" of a window on the screen
 #   pixel X Y              "r g b" of a screen pixel
@@ -20,6 +24,7 @@ E2E_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 PY=/usr/bin/python3
 FUSENPAD97="${FUSENPAD97:-$E2E_DIR/../../build/fusenpad97}"
 SESSION_PIDS=()
+TRAY_PID=
 APP_PID=
 APP_STATUS=
 
@@ -52,6 +57,10 @@ start_session() {
     openbox --sm-disable --startup true >"$ROOT/openbox.log" 2>&1 &
     SESSION_PIDS+=($!)
     wait_for 10 xprop -root _NET_SUPPORTING_WM_CHECK || fail "openbox did not start: $(cat "$ROOT/openbox.log")"
+    [ "${1:-}" = --no-tray ] || start_tray
+}
+
+start_tray() {
     # Now and then the window manager never maps the panel of a trayer that started while it was
     # still settling; a new trayer is then mapped at once.
     local attempt pid
@@ -66,6 +75,7 @@ start_session() {
     done
     [ -n "$pid" ] || fail "trayer did not start: $(cat "$ROOT/trayer.log")"
     SESSION_PIDS+=("$pid")
+    TRAY_PID=$pid
 }
 
 stop_session() {
@@ -101,7 +111,7 @@ start_app() {
     FUSENPAD97="$(realpath "$FUSENPAD97")"
     (cd "$DATA" && exec "$FUSENPAD97") >"$ROOT/app.log" 2>&1 &
     APP_PID=$!
-    wait_for 10 tray_icon_window || fail "no tray icon appeared; log: $(cat "$ROOT/app.log")"
+    [ -z "$TRAY_PID" ] || wait_for 10 tray_icon_window || fail "no tray icon appeared; log: $(cat "$ROOT/app.log")"
 }
 
 stop_app() {
@@ -140,6 +150,32 @@ tray_icon_window() {
 }
 children() {
     xwininfo -children -id "$1" | awk '/^ +0x[0-9a-f]+ /{print $1}'
+}
+
+# A popup menu of the program: a window of its class taller than any note, not its own
+# main or fallback window.
+menu_open() {
+    local m
+    for m in $(xdotool search --onlyvisible --classname '^fusenpad97$'); do
+        case "$(xdotool getwindowname "$m")" in Fusenpad | Fusenpad97) continue ;; esac
+        [ "$(geometry "$m" | awk '{print ($4 > 100)}')" = 1 ] && return 0
+    done
+    return 1
+}
+
+# Picks the menu's last item, "Fusenpad97の終了", and waits for the program to end with status 0.
+exit_through_menu() {
+    xdotool key Up Return
+    wait_for 10 eval '! kill -0 "$APP_PID"' || fail "exit from the menu did not end the program"
+    local status=0
+    wait "$APP_PID" || status=$?
+    APP_PID=
+    expect_eq "$status" 0 "exit status"
+}
+
+# The window the program shows where there is no notification area.
+fallback_window() {
+    xdotool search --onlyvisible --name '^Fusenpad97$' 2>/dev/null | head -n 1 | grep .
 }
 
 note_windows() {

@@ -1,0 +1,42 @@
+#include "CTrayFallbackWnd.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+#include "TrayMenu.h"
+#include "platform/MenuTable.h"
+
+CTrayFallbackWnd::CTrayFallbackWnd(QWidget* parent)
+    : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("CTrayFallbackWnd"));
+    setWindowTitle(QStringLiteral("Fusenpad97"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    auto* bar = new QMenuBar(this);
+    m_menu = bar->addMenu(QStringLiteral("ﾒﾆｭｰ(&M)"));
+    FillMenu(m_menu, TrayMenuTable());
+    connect(m_menu, &QMenu::aboutToShow, this, [this] { emit MenuAboutToShow(m_menu); });
+    connect(
+        m_menu, &QMenu::triggered, this, [this](QAction* action) { emit Command(action->data().toInt()); });
+    auto* text
+        = new QLabel(QStringLiteral("通知領域が見つからないため、このｳｨﾝﾄﾞｳからﾒﾆｭｰを使えます。"), this);
+    text->setWordWrap(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setMenuBar(bar);
+    layout->addWidget(text);
+    resize(320, sizeHint().height());
+}
+
+void CTrayFallbackWnd::closeEvent(QCloseEvent* event)
+{
+    if (m_bCloseAllowed) {
+        QWidget::closeEvent(event);
+        return;
+    }
+    // The notes stay on the desktop; the taskbar entry stays the way back to the menu.
+    event->ignore();
+    showMinimized();
+}

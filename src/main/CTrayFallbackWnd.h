@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QWidget>
+
+class QMenu;
+
+// Stands in for the tray icon where the desktop has no notification area: a small window
+// with a taskbar entry whose menu holds the tray menu's commands.
+class CTrayFallbackWnd : public QWidget {
+    Q_OBJECT
+public:
+    explicit CTrayFallbackWnd(QWidget* parent = nullptr);
+
+    QMenu* Menu() const { return m_menu; }
+    // Lets the window go for good instead of minimising it.
+    void AllowClose() { m_bCloseAllowed = true; }
+
+signals:
+    void Command(int id);
+    void MenuAboutToShow(QMenu* menu);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QMenu* m_menu = nullptr;
+    bool m_bCloseAllowed = false;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Starting the program at login: a freedesktop autostart entry in the user's configuration
+// folder. The entry itself is the state; nothing of it is kept in the settings.
+
+// $XDG_CONFIG_HOME/autostart/<application id>.desktop
+QString AutostartFilePath();
+
+// The entry exists and is neither hidden nor switched off by the desktop's session settings.
+bool IsAutostartEnabled();
+
+// Writes the entry that runs the command (program path, then its arguments), replacing one
+// the user switched off. False when the folder or the file could not be written; an old
+// entry is then left as it was.
+bool EnableAutostart(const QStringList& command);
+
+// Removes the entry; true when none is left.
+bool DisableAutostart();
+
+// The command as the value of a desktop entry's Exec key: arguments quoted where they hold
+// reserved characters, percent signs doubled, then escaped as a string value.
+QString DesktopExecLine(const QStringList& command);

@@ -1,0 +1,8 @@
+# The program on a desktop without a notification area, with one that comes later, and with a
+# StatusNotifierItem host (xfce4-panel) on a private session bus.
+foreach(name fallback later sni)
+  add_test(NAME e2e_tray_${name}
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/xvfb.sh
+      bash ${CMAKE_CURRENT_SOURCE_DIR}/tray_${name}.sh $<TARGET_FILE:fusenpad97>)
+  set_tests_properties(e2e_tray_${name} PROPERTIES TIMEOUT 90 LABELS e2e)
+endforeach()
