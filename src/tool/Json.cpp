@@ -1,332 +1,81 @@
 #include "Json.h"
 
-#include <cmath>
 #include <cstdio>
 #include <set>
-
-#include "TextEscapes.h"
-#include "text/Utf8.h"
+#include <vector>
 
 namespace {
 
-// Deeper nesting than any record needs; keeps the recursive parser off the stack limit.
+// Deeper nesting than any record needs.
 constexpr int kMaxDepth = 256;
 
-// Length of the UTF-8 sequence at s[i], or 0 when it is not well formed.
-std::size_t Utf8SequenceLength(const std::string& s, std::size_t i)
+// A refusal by the parse callback; the parser does not tell it the place.
+struct Refused {
+    std::string what;
+};
+
+// Line and column (in characters) of the byte at pos.
+std::string Where(const std::string& text, std::size_t pos)
 {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned char c = byte(i);
-    if (c < 0x80)
-        return 1;
-    std::size_t n;
-    std::uint32_t cp;
-    if (c >= 0xC2 && c <= 0xDF) {
-        n = 2;
-        cp = c & 0x1F;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-        n = 3;
-        cp = c & 0x0F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        n = 4;
-        cp = c & 0x07;
-    } else {
-        return 0;
+    int line = 1, column = 1;
+    for (std::size_t i = 0; i < pos && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            ++column;
+        }
     }
-    if (i + n > s.size())
-        return 0;
-    for (std::size_t k = 1; k < n; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80)
-            return 0;
-        cp = (cp << 6) | (byte(i + k) & 0x3F);
-    }
-    const bool overlong = (n == 3 && cp < 0x800) || (n == 4 && cp < 0x10000);
-    if (overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        return 0;
-    return n;
+    return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": ";
 }
 
-class Parser {
-public:
-    explicit Parser(const std::string& text)
-        : m_s(text)
-    {
-    }
+// The library's message without its exception id and place; the faults users meet most are
+// put in plainer words (and without raw bytes the terminal cannot show).
+std::string Describe(const std::string& message, const std::string& text, std::size_t pos)
+{
+    if (message.find("ill-formed UTF-8") != std::string::npos)
+        return "invalid UTF-8 in a string";
+    if (message.find("forbidden character after backslash") != std::string::npos && pos < text.size())
+        return std::string("unknown escape \\") + text[pos];
+    if (message.find("; expected end of input") != std::string::npos)
+        return "unexpected text after the end of the JSON value";
+    std::string what = message;
+    if (what.compare(0, 1, "[") == 0 && what.find("] ") != std::string::npos)
+        what.erase(0, what.find("] ") + 2);
+    if (what.compare(0, 15, "parse error at ") == 0 && what.find(": ") != std::string::npos)
+        what.erase(0, what.find(": ") + 2);
+    return what;
+}
 
-    bool Run(JsonValue& result, std::string& error)
-    {
-        // A byte order mark some editors put first carries no content.
-        if (m_s.compare(0, 3, "\xEF\xBB\xBF") == 0)
-            m_pos = 3;
-        SkipBlanks();
-        if (!ParseValue(result, 0)) {
-            error = Where() + m_error;
-            return false;
-        }
-        SkipBlanks();
-        if (m_pos != m_s.size()) {
-            error = Where() + "unexpected text after the end of the JSON value";
-            return false;
-        }
-        return true;
-    }
-
-private:
-    bool Fail(const std::string& what)
-    {
-        if (m_error.empty())
-            m_error = what;
-        return false;
-    }
-
-    std::string Where() const
-    {
-        int line = 1, column = 1;
-        for (std::size_t i = 0; i < m_pos && i < m_s.size(); ++i) {
-            if (m_s[i] == '\n') {
-                ++line;
-                column = 1;
-            } else if ((static_cast<unsigned char>(m_s[i]) & 0xC0) != 0x80) {
-                ++column;
-            }
-        }
-        return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": ";
-    }
-
-    bool AtEnd() const { return m_pos >= m_s.size(); }
-    char Peek() const { return AtEnd() ? '\0' : m_s[m_pos]; }
-
-    void SkipBlanks()
-    {
-        while (!AtEnd() && (Peek() == ' ' || Peek() == '\t' || Peek() == '\n' || Peek() == '\r'))
-            ++m_pos;
-    }
-
-    bool ParseValue(JsonValue& out, int depth)
-    {
-        if (AtEnd())
-            return Fail("unexpected end of the text, a value was expected");
-        switch (Peek()) {
-        case '{':
-            return ParseObject(out, depth);
-        case '[':
-            return ParseArray(out, depth);
-        case '"': {
-            std::string s;
-            if (!ParseString(s))
-                return false;
-            out = JsonValue::String(std::move(s));
-            return true;
-        }
-        case 't':
-            return ParseLiteral("true", JsonValue::Bool(true), out);
-        case 'f':
-            return ParseLiteral("false", JsonValue::Bool(false), out);
-        case 'n':
-            return ParseLiteral("null", JsonValue(), out);
-        default:
-            if (Peek() == '-' || (Peek() >= '0' && Peek() <= '9'))
-                return ParseNumber(out);
-            return Fail(std::string("unexpected character '") + Peek() + "', a value was expected");
+// The library reads the integer literal -0 as 0, but a date's days keep their sign: in a
+// text already known to be valid JSON, each such literal becomes -0.0.
+bool NegativeZerosAsFloats(std::string& text)
+{
+    static const std::string kNumberGoesOn = ".eE0123456789";
+    std::string out;
+    out.reserve(text.size());
+    bool inString = false, found = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        out += c;
+        if (inString) {
+            if (c == '\\' && i + 1 < text.size())
+                out += text[++i];
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '-' && i + 1 < text.size() && text[i + 1] == '0'
+            && (i + 2 == text.size() || kNumberGoesOn.find(text[i + 2]) == std::string::npos)) {
+            out += "0.0";
+            ++i;
+            found = true;
         }
     }
-
-    bool ParseLiteral(const char* word, JsonValue value, JsonValue& out)
-    {
-        const std::string w = word;
-        if (m_s.compare(m_pos, w.size(), w) != 0)
-            return Fail("unknown word, a value was expected");
-        m_pos += w.size();
-        out = std::move(value);
-        return true;
-    }
-
-    bool Digits()
-    {
-        const std::size_t start = m_pos;
-        while (!AtEnd() && Peek() >= '0' && Peek() <= '9')
-            ++m_pos;
-        return m_pos > start;
-    }
-
-    bool ParseNumber(JsonValue& out)
-    {
-        const std::size_t start = m_pos;
-        if (Peek() == '-')
-            ++m_pos;
-        if (Peek() == '0') {
-            ++m_pos;
-            if (Peek() >= '0' && Peek() <= '9')
-                return Fail("a number must not start with 0");
-        } else if (!Digits()) {
-            return Fail("digits expected in a number");
-        }
-        if (Peek() == '.') {
-            ++m_pos;
-            if (!Digits())
-                return Fail("digits expected after the decimal point");
-        }
-        if (Peek() == 'e' || Peek() == 'E') {
-            ++m_pos;
-            if (Peek() == '+' || Peek() == '-')
-                ++m_pos;
-            if (!Digits())
-                return Fail("digits expected in the exponent");
-        }
-        // Keep the source text: the reader of a field decides how to convert it.
-        out = JsonValue::Number(m_s.substr(start, m_pos - start));
-        return true;
-    }
-
-    bool Hex4(std::uint32_t& value)
-    {
-        if (m_pos + 4 > m_s.size())
-            return Fail("four hex digits expected after \\u");
-        value = 0;
-        for (int i = 0; i < 4; ++i) {
-            const int digit = HexDigit(m_s[m_pos++]);
-            if (digit < 0)
-                return Fail("four hex digits expected after \\u");
-            value = (value << 4) | static_cast<std::uint32_t>(digit);
-        }
-        return true;
-    }
-
-    bool ParseString(std::string& out)
-    {
-        ++m_pos; // opening quote
-        while (true) {
-            if (AtEnd())
-                return Fail("unterminated string");
-            const unsigned char c = static_cast<unsigned char>(Peek());
-            if (c == '"') {
-                ++m_pos;
-                return true;
-            }
-            if (c < 0x20)
-                return Fail("control character in a string (write it as an escape)");
-            if (c == '\\') {
-                ++m_pos;
-                if (AtEnd())
-                    return Fail("unterminated string");
-                const char e = m_s[m_pos++];
-                switch (e) {
-                case '/':
-                    out += e;
-                    break;
-                case 'u': {
-                    std::uint32_t cp;
-                    if (!Hex4(cp))
-                        return false;
-                    if (cp >= 0xDC00 && cp <= 0xDFFF)
-                        return Fail("lone low surrogate in \\u escape");
-                    if (cp >= 0xD800 && cp <= 0xDBFF) {
-                        std::uint32_t low;
-                        if (m_s.compare(m_pos, 2, "\\u") != 0)
-                            return Fail("high surrogate without its low surrogate");
-                        m_pos += 2;
-                        if (!Hex4(low))
-                            return false;
-                        if (low < 0xDC00 || low > 0xDFFF)
-                            return Fail("high surrogate without its low surrogate");
-                        cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
-                    }
-                    utf8::Append(out, cp);
-                    break;
-                }
-                default:
-                    if (const char c = EscapedChar(e)) {
-                        out += c;
-                        break;
-                    }
-                    --m_pos;
-                    return Fail(std::string("unknown escape \\") + e);
-                }
-                continue;
-            }
-            const std::size_t n = Utf8SequenceLength(m_s, m_pos);
-            if (n == 0)
-                return Fail("invalid UTF-8 in a string");
-            out.append(m_s, m_pos, n);
-            m_pos += n;
-        }
-    }
-
-    // The items of an array or the members of an object, from the opening bracket through
-    // close; parseItem reads one item.
-    template <class ParseItem> bool ParseList(char close, int depth, ParseItem parseItem)
-    {
-        if (depth >= kMaxDepth)
-            return Fail("nested too deeply");
-        ++m_pos;
-        SkipBlanks();
-        if (Peek() == close) {
-            ++m_pos;
-            return true;
-        }
-        while (true) {
-            SkipBlanks();
-            if (!parseItem())
-                return false;
-            SkipBlanks();
-            if (Peek() == ',') {
-                ++m_pos;
-                continue;
-            }
-            if (Peek() == close) {
-                ++m_pos;
-                return true;
-            }
-            const std::string expected = std::string("',' or '") + close + "' expected";
-            return Fail(AtEnd() ? "unexpected end of the text, " + expected : expected);
-        }
-    }
-
-    bool ParseArray(JsonValue& out, int depth)
-    {
-        out = JsonValue::Array();
-        return ParseList(']', depth, [&] {
-            JsonValue item;
-            if (!ParseValue(item, depth + 1))
-                return false;
-            out.Append(std::move(item));
-            return true;
-        });
-    }
-
-    bool ParseObject(JsonValue& out, int depth)
-    {
-        out = JsonValue::Object();
-        std::set<std::string> keys;
-        return ParseList('}', depth, [&] {
-            if (Peek() != '"')
-                return Fail(AtEnd() ? "unexpected end of the text, a key was expected"
-                                    : "a key in quotes was expected");
-            const std::size_t keyPos = m_pos;
-            std::string key;
-            if (!ParseString(key))
-                return false;
-            if (!keys.insert(key).second) {
-                m_pos = keyPos;
-                return Fail("duplicate key \"" + key + "\"");
-            }
-            SkipBlanks();
-            if (Peek() != ':')
-                return Fail("':' expected after the key \"" + key + "\"");
-            ++m_pos;
-            SkipBlanks();
-            JsonValue value;
-            if (!ParseValue(value, depth + 1))
-                return false;
-            out.AddMember(std::move(key), std::move(value));
-            return true;
-        });
-    }
-
-    const std::string& m_s;
-    std::size_t m_pos = 0;
-    std::string m_error;
-};
+    if (found)
+        text = std::move(out);
+    return found;
+}
 
 void WriteString(std::string& out, const std::string& s)
 {
@@ -363,16 +112,16 @@ void WriteString(std::string& out, const std::string& s)
 }
 
 // Short arrays of numbers stay on one line: positions and sizes read better that way.
-bool IsFlatArray(const JsonValue& v)
+bool IsFlatArray(const Json& v)
 {
-    for (const JsonValue& item : v.Items()) {
-        if (item.type() == JsonValue::Type::Array || item.type() == JsonValue::Type::Object)
+    for (const Json& item : v) {
+        if (item.is_structured())
             return false;
     }
     return true;
 }
 
-void Write(std::string& out, const JsonValue& v, int indent);
+void Write(std::string& out, const Json& v, int indent);
 
 // Entries one per line, indented one level deeper than the brackets; writeEntry(i) writes entry i.
 template <class WriteEntry>
@@ -391,145 +140,107 @@ void WriteBlock(std::string& out, char open, char close, std::size_t count, int 
     out += close;
 }
 
-void Write(std::string& out, const JsonValue& v, int indent)
+void Write(std::string& out, const Json& v, int indent)
 {
     switch (v.type()) {
-    case JsonValue::Type::Null:
-        out += "null";
+    case Json::value_t::boolean:
+        out += v.get<bool>() ? "true" : "false";
         break;
-    case JsonValue::Type::Bool:
-        out += v.AsBool() ? "true" : "false";
+    case Json::value_t::number_integer:
+        out += std::to_string(v.get<std::int64_t>());
         break;
-    case JsonValue::Type::Number:
-        out += v.NumberText();
+    case Json::value_t::number_unsigned:
+        out += std::to_string(v.get<std::uint64_t>());
         break;
-    case JsonValue::Type::String:
-        WriteString(out, v.AsString());
+    case Json::value_t::number_float: {
+        char buf[32];
+        // %.17g reads back to the same double; the C locale keeps the decimal point.
+        std::snprintf(buf, sizeof buf, "%.17g", v.get<double>());
+        out += buf;
         break;
-    case JsonValue::Type::Array:
+    }
+    case Json::value_t::string:
+        WriteString(out, v.get_ref<const std::string&>());
+        break;
+    case Json::value_t::array:
         if (IsFlatArray(v)) {
             out += '[';
-            for (std::size_t i = 0; i < v.Items().size(); ++i) {
+            for (std::size_t i = 0; i < v.size(); ++i) {
                 if (i)
                     out += ", ";
-                Write(out, v.Items()[i], indent + 1);
+                Write(out, v[i], indent + 1);
             }
             out += ']';
         } else {
-            WriteBlock(out, '[', ']', v.Items().size(), indent,
-                [&](std::size_t i) { Write(out, v.Items()[i], indent + 1); });
+            WriteBlock(out, '[', ']', v.size(), indent, [&](std::size_t i) { Write(out, v[i], indent + 1); });
         }
         break;
-    case JsonValue::Type::Object:
-        WriteBlock(out, '{', '}', v.Members().size(), indent, [&](std::size_t i) {
-            WriteString(out, v.Members()[i].first);
+    case Json::value_t::object: {
+        std::vector<Json::const_iterator> members;
+        for (auto it = v.begin(); it != v.end(); ++it)
+            members.push_back(it);
+        WriteBlock(out, '{', '}', members.size(), indent, [&](std::size_t i) {
+            WriteString(out, members[i].key());
             out += ": ";
-            Write(out, v.Members()[i].second, indent + 1);
+            Write(out, members[i].value(), indent + 1);
         });
+        break;
+    }
+    default:
+        out += "null";
         break;
     }
 }
 
 } // namespace
 
-JsonValue::JsonValue(Type type, std::string text)
-    : m_type(type)
-    , m_text(std::move(text))
+bool ParseJson(const std::string& text, Json& result, std::string& error)
 {
-}
-
-JsonValue JsonValue::Bool(bool value)
-{
-    JsonValue v(Type::Bool);
-    v.m_bool = value;
-    return v;
-}
-
-JsonValue JsonValue::Integer(std::int64_t value)
-{
-    return Number(std::to_string(value));
-}
-
-JsonValue JsonValue::Double(double value)
-{
-    char buf[32];
-    // %.17g reads back to the same double; the C locale keeps the decimal point.
-    std::snprintf(buf, sizeof buf, "%.17g", std::isfinite(value) ? value : 0.0);
-    return Number(buf);
-}
-
-JsonValue JsonValue::Number(std::string text)
-{
-    return JsonValue(Type::Number, std::move(text));
-}
-
-JsonValue JsonValue::String(std::string utf8)
-{
-    return JsonValue(Type::String, std::move(utf8));
-}
-
-JsonValue JsonValue::Array()
-{
-    return JsonValue(Type::Array);
-}
-
-JsonValue JsonValue::Object()
-{
-    return JsonValue(Type::Object);
-}
-
-void JsonValue::AddMember(std::string key, JsonValue value)
-{
-    m_members.emplace_back(std::move(key), std::move(value));
-}
-
-void JsonValue::Append(JsonValue value)
-{
-    m_items.push_back(std::move(value));
-}
-
-JsonValue& JsonValue::Set(const std::string& key, JsonValue value)
-{
-    for (auto& member : m_members) {
-        if (member.first == key) {
-            member.second = std::move(value);
-            return member.second;
+    // The keys seen so far in each open object.
+    std::vector<std::set<std::string>> keys;
+    const Json::parser_callback_t check = [&keys](int depth, Json::parse_event_t event, Json& parsed) {
+        switch (event) {
+        case Json::parse_event_t::object_start:
+        case Json::parse_event_t::array_start:
+            if (depth >= kMaxDepth)
+                throw Refused { "nested too deeply" };
+            if (event == Json::parse_event_t::object_start)
+                keys.emplace_back();
+            break;
+        case Json::parse_event_t::object_end:
+            keys.pop_back();
+            break;
+        case Json::parse_event_t::key: {
+            const std::string& key = parsed.get_ref<const std::string&>();
+            if (!keys.back().insert(key).second)
+                throw Refused { "duplicate key \"" + key + "\"" };
+            break;
         }
+        default:
+            break;
+        }
+        return true;
+    };
+    try {
+        result = Json::parse(text, check);
+        if (std::string again = text; NegativeZerosAsFloats(again))
+            result = Json::parse(again);
+        return true;
+    } catch (const Refused& r) {
+        error = r.what;
+    } catch (const Json::parse_error& e) {
+        const std::size_t pos = e.byte > 0 ? e.byte - 1 : 0;
+        error = Where(text, pos) + Describe(e.what(), text, pos);
+    } catch (const Json::exception& e) {
+        error = Describe(e.what(), text, text.size());
     }
-    m_members.emplace_back(key, std::move(value));
-    return m_members.back().second;
+    return false;
 }
 
-const JsonValue* JsonValue::Find(const std::string& key) const
-{
-    for (const auto& member : m_members) {
-        if (member.first == key)
-            return &member.second;
-    }
-    return nullptr;
-}
-
-bool ParseJson(const std::string& text, JsonValue& result, std::string& error)
-{
-    Parser parser(text);
-    return parser.Run(result, error);
-}
-
-std::string WriteJson(const JsonValue& value)
+std::string WriteJson(const Json& value)
 {
     std::string out;
     Write(out, value, 0);
     out += '\n';
     return out;
-}
-
-bool IsValidUtf8(const std::string& text)
-{
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t n = Utf8SequenceLength(text, i);
-        if (n == 0)
-            return false;
-        i += n;
-    }
-    return true;
 }

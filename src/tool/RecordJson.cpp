@@ -1,14 +1,24 @@
 #include "RecordJson.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <set>
 
-#include "TextEscapes.h"
 #include "text/Cp932.h"
 
 namespace {
+
+// The value of a hex digit, or -1.
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
 
 // True when the CP932 bytes come back unchanged from UTF-8.
 bool SurvivesUtf8(const std::string& cp932Bytes, std::string& utf8)
@@ -16,57 +26,54 @@ bool SurvivesUtf8(const std::string& cp932Bytes, std::string& utf8)
     return cp932::ToUtf8(cp932Bytes, utf8) && cp932::FromUtf8(utf8) == cp932Bytes;
 }
 
-void PutText(JsonValue& object, const std::string& key, const std::string& cp932Bytes)
+void PutText(Json& object, const std::string& key, const std::string& cp932Bytes)
 {
     std::string utf8;
     if (SurvivesUtf8(cp932Bytes, utf8)) {
-        object.Set(key, JsonValue::String(utf8));
+        object[key] = utf8;
     } else {
-        object.Set(key, JsonValue::String(cp932::ToUtf8Lossy(cp932Bytes)));
-        object.Set(key + "Hex", JsonValue::String(ToHex(cp932Bytes)));
+        object[key] = cp932::ToUtf8Lossy(cp932Bytes);
+        object[key + "Hex"] = ToHex(cp932Bytes);
     }
 }
 
-JsonValue Pair(std::int32_t a, std::int32_t b)
+Json Pair(std::int32_t a, std::int32_t b)
 {
-    JsonValue array = JsonValue::Array();
-    array.Append(JsonValue::Integer(a));
-    array.Append(JsonValue::Integer(b));
-    return array;
+    return Json::array({ a, b });
 }
 
-JsonValue DateToJson(const COleDateTime& value)
+Json DateToJson(const COleDateTime& value)
 {
-    JsonValue object = JsonValue::Object();
-    object.Set("status", JsonValue::Integer(value.m_status));
+    Json object = Json::object();
+    object["status"] = value.m_status;
     if (std::isfinite(value.m_dt)) {
-        object.Set("days", JsonValue::Double(value.m_dt));
+        object["days"] = value.m_dt;
     } else {
         // JSON has no NaN or infinity; the stored bytes keep the exact value.
         std::string bytes(sizeof value.m_dt, '\0');
         std::memcpy(bytes.data(), &value.m_dt, sizeof value.m_dt);
-        object.Set("days", JsonValue());
-        object.Set("daysHex", JsonValue::String(ToHex(bytes)));
+        object["days"] = nullptr;
+        object["daysHex"] = ToHex(bytes);
     }
     return object;
 }
 
-JsonValue LogFontToJson(const LOGFONT& font)
+Json LogFontToJson(const LOGFONT& font)
 {
-    JsonValue object = JsonValue::Object();
-    object.Set("height", JsonValue::Integer(font.lfHeight));
-    object.Set("width", JsonValue::Integer(font.lfWidth));
-    object.Set("escapement", JsonValue::Integer(font.lfEscapement));
-    object.Set("orientation", JsonValue::Integer(font.lfOrientation));
-    object.Set("weight", JsonValue::Integer(font.lfWeight));
-    object.Set("italic", JsonValue::Integer(font.lfItalic));
-    object.Set("underline", JsonValue::Integer(font.lfUnderline));
-    object.Set("strikeOut", JsonValue::Integer(font.lfStrikeOut));
-    object.Set("charSet", JsonValue::Integer(font.lfCharSet));
-    object.Set("outPrecision", JsonValue::Integer(font.lfOutPrecision));
-    object.Set("clipPrecision", JsonValue::Integer(font.lfClipPrecision));
-    object.Set("quality", JsonValue::Integer(font.lfQuality));
-    object.Set("pitchAndFamily", JsonValue::Integer(font.lfPitchAndFamily));
+    Json object = Json::object();
+    object["height"] = font.lfHeight;
+    object["width"] = font.lfWidth;
+    object["escapement"] = font.lfEscapement;
+    object["orientation"] = font.lfOrientation;
+    object["weight"] = font.lfWeight;
+    object["italic"] = font.lfItalic;
+    object["underline"] = font.lfUnderline;
+    object["strikeOut"] = font.lfStrikeOut;
+    object["charSet"] = font.lfCharSet;
+    object["outPrecision"] = font.lfOutPrecision;
+    object["clipPrecision"] = font.lfClipPrecision;
+    object["quality"] = font.lfQuality;
+    object["pitchAndFamily"] = font.lfPitchAndFamily;
 
     const std::string all(font.lfFaceName, sizeof font.lfFaceName);
     const std::size_t nul = all.find('\0');
@@ -74,10 +81,10 @@ JsonValue LogFontToJson(const LOGFONT& font)
     std::string utf8;
     const bool clean = nul != std::string::npos && all.find_first_not_of('\0', nul) == std::string::npos;
     if (clean && SurvivesUtf8(name, utf8)) {
-        object.Set("faceName", JsonValue::String(utf8));
+        object["faceName"] = utf8;
     } else {
-        object.Set("faceName", JsonValue::String(cp932::ToUtf8Lossy(name)));
-        object.Set("faceNameHex", JsonValue::String(ToHex(all)));
+        object["faceName"] = cp932::ToUtf8Lossy(name);
+        object["faceNameHex"] = ToHex(all);
     }
     return object;
 }
@@ -86,7 +93,7 @@ JsonValue LogFontToJson(const LOGFONT& font)
 // misspelt or unknown keys can be named.
 class FieldReader {
 public:
-    FieldReader(const JsonValue& object, std::string path, std::string& error)
+    FieldReader(const Json& object, std::string path, std::string& error)
         : m_object(object)
         , m_path(std::move(path))
         , m_error(error)
@@ -95,14 +102,14 @@ public:
 
     bool IsObject()
     {
-        if (m_object.type() == JsonValue::Type::Object)
+        if (m_object.is_object())
             return true;
         return Fail(m_path, "expected an object");
     }
 
     bool Int(const std::string& key, std::int64_t lo, std::int64_t hi, std::int64_t& value)
     {
-        const JsonValue* v = Need(key);
+        const Json* v = Need(key);
         return v && ToInt(*v, Path(key), lo, hi, value);
     }
 
@@ -135,14 +142,14 @@ public:
 
     bool Pair(const std::string& key, std::int32_t& a, std::int32_t& b)
     {
-        const JsonValue* v = Need(key);
+        const Json* v = Need(key);
         if (!v)
             return false;
-        if (v->type() != JsonValue::Type::Array || v->Items().size() != 2)
+        if (!v->is_array() || v->size() != 2)
             return Fail(Path(key), "expected an array of two integers");
         std::int64_t x, y;
-        if (!ToInt(v->Items()[0], Path(key) + "[0]", INT32_MIN, INT32_MAX, x)
-            || !ToInt(v->Items()[1], Path(key) + "[1]", INT32_MIN, INT32_MAX, y))
+        if (!ToInt((*v)[0], Path(key) + "[0]", INT32_MIN, INT32_MAX, x)
+            || !ToInt((*v)[1], Path(key) + "[1]", INT32_MIN, INT32_MAX, y))
             return false;
         a = static_cast<std::int32_t>(x);
         b = static_cast<std::int32_t>(y);
@@ -159,21 +166,21 @@ public:
         if (hexState > 0) {
             if (!FromHex(hex, value))
                 return Fail(Path(key + "Hex"), "expected an even number of hex digits");
-            if (const JsonValue* plain = Use(key); plain && plain->type() != JsonValue::Type::String)
+            if (const Json* plain = Use(key); plain && !plain->is_string())
                 return Fail(Path(key), "expected a string");
             return true;
         }
-        const JsonValue* v = Need(key);
+        const Json* v = Need(key);
         if (!v)
             return false;
-        if (v->type() != JsonValue::Type::String)
+        if (!v->is_string())
             return Fail(Path(key), "expected a string");
-        return ToCp932(v->AsString(), Path(key), value);
+        return ToCp932(v->get_ref<const std::string&>(), Path(key), value);
     }
 
     bool Date(const std::string& key, COleDateTime& value)
     {
-        const JsonValue* v = Need(key);
+        const Json* v = Need(key);
         if (!v)
             return false;
         FieldReader date(*v, Path(key), m_error);
@@ -190,14 +197,13 @@ public:
             std::memcpy(&value.m_dt, bytes.data(), sizeof value.m_dt);
             date.Use("days");
         } else {
-            const JsonValue* days = date.Need("days");
+            const Json* days = date.Need("days");
             if (!days)
                 return false;
-            if (days->type() != JsonValue::Type::Number)
+            if (!days->is_number())
                 return Fail(date.Path("days"), "expected a number");
-            const std::string& text = days->NumberText();
-            const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value.m_dt);
-            if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value.m_dt))
+            value.m_dt = days->get<double>();
+            if (!std::isfinite(value.m_dt))
                 return Fail(date.Path("days"), "number out of range");
         }
         return date.NoOtherKeys();
@@ -205,7 +211,7 @@ public:
 
     bool LogFont(const std::string& key, LOGFONT& font)
     {
-        const JsonValue* v = Need(key);
+        const Json* v = Need(key);
         if (!v)
             return false;
         FieldReader f(*v, Path(key), m_error);
@@ -225,7 +231,7 @@ public:
         if (hexState > 0) {
             if (!FromHex(hex, face) || face.size() != sizeof font.lfFaceName)
                 return Fail(f.Path("faceNameHex"), "expected 64 hex digits (all 32 bytes)");
-            if (const JsonValue* plain = f.Use("faceName"); plain && plain->type() != JsonValue::Type::String)
+            if (const Json* plain = f.Use("faceName"); plain && !plain->is_string())
                 return Fail(f.Path("faceName"), "expected a string");
         } else {
             if (!f.Text("faceName", face))
@@ -242,9 +248,9 @@ public:
 
     bool NoOtherKeys()
     {
-        for (const auto& member : m_object.Members()) {
-            if (!m_used.count(member.first))
-                return Fail(Path(member.first), "unknown key");
+        for (auto it = m_object.begin(); it != m_object.end(); ++it) {
+            if (!m_used.count(it.key()))
+                return Fail(Path(it.key()), "unknown key");
         }
         return true;
     }
@@ -258,15 +264,16 @@ private:
         return false;
     }
 
-    const JsonValue* Use(const std::string& key)
+    const Json* Use(const std::string& key)
     {
         m_used.insert(key);
-        return m_object.Find(key);
+        const auto it = m_object.find(key);
+        return it == m_object.end() ? nullptr : &*it;
     }
 
-    const JsonValue* Need(const std::string& key)
+    const Json* Need(const std::string& key)
     {
-        const JsonValue* v = Use(key);
+        const Json* v = Use(key);
         if (!v)
             Fail(Path(key), "missing");
         return v;
@@ -275,26 +282,32 @@ private:
     // 1 when the key holds a string, 0 when it is absent, -1 (error set) otherwise.
     int OptionalString(const std::string& key, std::string& value)
     {
-        const JsonValue* v = Use(key);
+        const Json* v = Use(key);
         if (!v)
             return 0;
-        if (v->type() != JsonValue::Type::String) {
+        if (!v->is_string()) {
             Fail(Path(key), "expected a string");
             return -1;
         }
-        value = v->AsString();
+        value = v->get_ref<const std::string&>();
         return 1;
     }
 
-    bool ToInt(
-        const JsonValue& v, const std::string& where, std::int64_t lo, std::int64_t hi, std::int64_t& value)
+    bool ToInt(const Json& v, const std::string& where, std::int64_t lo, std::int64_t hi, std::int64_t& value)
     {
         const std::string range = " from " + std::to_string(lo) + " to " + std::to_string(hi);
-        if (v.type() != JsonValue::Type::Number)
-            return Fail(where, "expected an integer" + range);
-        const std::string& text = v.NumberText();
-        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (ec != std::errc() || end != text.data() + text.size() || value < lo || value > hi)
+        if (v.is_number_unsigned()) {
+            if (v.get<std::uint64_t>() > static_cast<std::uint64_t>(hi))
+                return Fail(where, "expected an integer" + range);
+            value = static_cast<std::int64_t>(v.get<std::uint64_t>());
+        } else if (v.is_number_integer()) {
+            value = v.get<std::int64_t>();
+        } else if (v.is_number_float() && v.get<double>() == 0 && std::signbit(v.get<double>())) {
+            value = 0; // the literal -0, which the parser gives as -0.0 for the dates' sake
+        } else {
+            return Fail(where, "expected an integer" + range); // a fraction or an exponent form
+        }
+        if (value < lo || value > hi)
             return Fail(where, "expected an integer" + range);
         return true;
     }
@@ -308,13 +321,13 @@ private:
         return true;
     }
 
-    const JsonValue& m_object;
+    const Json& m_object;
     std::string m_path;
     std::string& m_error;
     std::set<std::string> m_used;
 };
 
-bool MemoFromJson(const JsonValue& object, const std::string& path, CMemo& memo, std::string& error)
+bool MemoFromJson(const Json& object, const std::string& path, CMemo& memo, std::string& error)
 {
     FieldReader r(object, path, error);
     COLORREF back = 0;
@@ -333,7 +346,7 @@ bool MemoFromJson(const JsonValue& object, const std::string& path, CMemo& memo,
     return true;
 }
 
-bool StyleFromJson(const JsonValue& object, const std::string& path, CMemoStl& style, std::string& error)
+bool StyleFromJson(const Json& object, const std::string& path, CMemoStl& style, std::string& error)
 {
     FieldReader r(object, path, error);
     return r.IsObject() && r.Pair("size", style.m_size.cx, style.m_size.cy)
@@ -345,99 +358,96 @@ bool StyleFromJson(const JsonValue& object, const std::string& path, CMemoStl& s
 
 } // namespace
 
-JsonValue MemoToJson(const CMemo& memo)
+Json MemoToJson(const CMemo& memo)
 {
-    JsonValue o = JsonValue::Object();
-    o.Set("pos", Pair(memo.m_pos.x, memo.m_pos.y));
-    o.Set("size", Pair(memo.m_size.cx, memo.m_size.cy));
-    o.Set("frameStyle", JsonValue::Integer(memo.m_frameStyle));
-    o.Set("secret", JsonValue::Integer(memo.m_secret));
-    o.Set("alarm", JsonValue::Integer(memo.m_alarm));
-    o.Set("autoSize", JsonValue::Integer(memo.m_autoSize));
-    o.Set("locked", JsonValue::Integer(memo.m_locked));
-    o.Set("zOrder", JsonValue::Integer(memo.m_zOrder));
-    o.Set("spacing", Pair(memo.m_spacing.x, memo.m_spacing.y));
-    o.Set("textColor", JsonValue::Integer(memo.m_textColor));
-    o.Set("backColor", JsonValue::Integer(memo.GetBackColor()));
-    o.Set("scheduled", DateToJson(memo.m_scheduled));
-    o.Set("updated", DateToJson(memo.m_updated));
+    Json o = Json::object();
+    o["pos"] = Pair(memo.m_pos.x, memo.m_pos.y);
+    o["size"] = Pair(memo.m_size.cx, memo.m_size.cy);
+    o["frameStyle"] = memo.m_frameStyle;
+    o["secret"] = memo.m_secret;
+    o["alarm"] = memo.m_alarm;
+    o["autoSize"] = memo.m_autoSize;
+    o["locked"] = memo.m_locked;
+    o["zOrder"] = memo.m_zOrder;
+    o["spacing"] = Pair(memo.m_spacing.x, memo.m_spacing.y);
+    o["textColor"] = memo.m_textColor;
+    o["backColor"] = memo.GetBackColor();
+    o["scheduled"] = DateToJson(memo.m_scheduled);
+    o["updated"] = DateToJson(memo.m_updated);
     PutText(o, "text", memo.m_text);
-    o.Set("logFont", LogFontToJson(memo.GetLogFont()));
+    o["logFont"] = LogFontToJson(memo.GetLogFont());
     return o;
 }
 
-JsonValue StyleToJson(const CMemoStl& style)
+Json StyleToJson(const CMemoStl& style)
 {
-    JsonValue o = JsonValue::Object();
-    o.Set("size", Pair(style.m_size.cx, style.m_size.cy));
-    o.Set("frameStyle", JsonValue::Integer(style.m_frameStyle));
-    o.Set("autoSize", JsonValue::Integer(style.m_autoSize));
-    o.Set("spacing", Pair(style.m_spacing.x, style.m_spacing.y));
-    o.Set("textColor", JsonValue::Integer(style.m_textColor));
-    o.Set("backColor", JsonValue::Integer(style.m_backColor));
+    Json o = Json::object();
+    o["size"] = Pair(style.m_size.cx, style.m_size.cy);
+    o["frameStyle"] = style.m_frameStyle;
+    o["autoSize"] = style.m_autoSize;
+    o["spacing"] = Pair(style.m_spacing.x, style.m_spacing.y);
+    o["textColor"] = style.m_textColor;
+    o["backColor"] = style.m_backColor;
     PutText(o, "title", style.m_title);
     PutText(o, "template", style.m_template);
-    o.Set("logFont", LogFontToJson(style.m_logFont));
+    o["logFont"] = LogFontToJson(style.m_logFont);
     return o;
 }
 
-JsonValue MemoDocument(const std::vector<CMemo>& memos)
+Json MemoDocument(const std::vector<CMemo>& memos)
 {
-    JsonValue root = JsonValue::Object();
-    root.Set("class", JsonValue::String(kMemoClass));
-    JsonValue& objects = root.Set("objects", JsonValue::Array());
+    Json root = { { "class", kMemoClass }, { "objects", Json::array() } };
     for (const CMemo& memo : memos)
-        objects.Append(MemoToJson(memo));
+        root["objects"].push_back(MemoToJson(memo));
     return root;
 }
 
-JsonValue StyleDocument(const std::vector<CMemoStl>& styles)
+Json StyleDocument(const std::vector<CMemoStl>& styles)
 {
-    JsonValue root = JsonValue::Object();
-    root.Set("class", JsonValue::String(kStyleClass));
-    JsonValue& objects = root.Set("objects", JsonValue::Array());
+    Json root = { { "class", kStyleClass }, { "objects", Json::array() } };
     for (const CMemoStl& style : styles)
-        objects.Append(StyleToJson(style));
+        root["objects"].push_back(StyleToJson(style));
     return root;
 }
 
-bool DocumentFromJson(const JsonValue& root, RecordDocument& document, std::string& error)
+bool DocumentFromJson(const Json& root, RecordDocument& document, std::string& error)
 {
-    if (root.type() != JsonValue::Type::Object) {
+    if (!root.is_object()) {
         error = "the top level must be an object with \"class\" and \"objects\"";
         return false;
     }
-    for (const auto& member : root.Members()) {
-        if (member.first != "class" && member.first != "objects") {
-            error = member.first + ": unknown key";
+    for (auto it = root.begin(); it != root.end(); ++it) {
+        if (it.key() != "class" && it.key() != "objects") {
+            error = it.key() + ": unknown key";
             return false;
         }
     }
-    const JsonValue* cls = root.Find("class");
-    if (!cls || cls->type() != JsonValue::Type::String
-        || (cls->AsString() != kMemoClass && cls->AsString() != kStyleClass)) {
+    const auto cls = root.find("class");
+    if (cls == root.end() || !cls->is_string()
+        || (cls->get_ref<const std::string&>() != kMemoClass
+            && cls->get_ref<const std::string&>() != kStyleClass)) {
         error = "class: expected \"CMemo\" or \"CMemoStl\"";
         return false;
     }
-    const JsonValue* objects = root.Find("objects");
-    if (!objects || objects->type() != JsonValue::Type::Array) {
+    const auto objects = root.find("objects");
+    if (objects == root.end() || !objects->is_array()) {
         error = "objects: expected an array";
         return false;
     }
-    document.className = cls->AsString();
+    document.className = cls->get<std::string>();
     document.memos.clear();
     document.styles.clear();
     const bool isMemo = document.className == kMemoClass;
-    for (std::size_t i = 0; i < objects->Items().size(); ++i) {
+    for (std::size_t i = 0; i < objects->size(); ++i) {
         const std::string path = "objects[" + std::to_string(i) + "]";
         if (isMemo) {
             CMemo memo;
-            if (!MemoFromJson(objects->Items()[i], path, memo, error))
+            if (!MemoFromJson((*objects)[i], path, memo, error))
                 return false;
             document.memos.push_back(memo);
         } else {
             CMemoStl style;
-            if (!StyleFromJson(objects->Items()[i], path, style, error))
+            if (!StyleFromJson((*objects)[i], path, style, error))
                 return false;
             document.styles.push_back(style);
         }

@@ -12,10 +12,10 @@
 inline constexpr const char* kMemoClass = "CMemo";
 inline constexpr const char* kStyleClass = "CMemoStl";
 
-JsonValue MemoToJson(const CMemo& memo);
-JsonValue StyleToJson(const CMemoStl& style);
-JsonValue MemoDocument(const std::vector<CMemo>& memos);
-JsonValue StyleDocument(const std::vector<CMemoStl>& styles);
+Json MemoToJson(const CMemo& memo);
+Json StyleToJson(const CMemoStl& style);
+Json MemoDocument(const std::vector<CMemo>& memos);
+Json StyleDocument(const std::vector<CMemoStl>& styles);
 
 // A document parsed back into records; error names the place and what is wrong.
 struct RecordDocument {
@@ -23,7 +23,7 @@ struct RecordDocument {
     std::vector<CMemo> memos;
     std::vector<CMemoStl> styles;
 };
-bool DocumentFromJson(const JsonValue& root, RecordDocument& document, std::string& error);
+bool DocumentFromJson(const Json& root, RecordDocument& document, std::string& error);
 
 // Lower-case hex of bytes, and back (false on odd length or a non-hex digit).
 std::string ToHex(const std::string& bytes);

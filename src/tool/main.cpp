@@ -10,11 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "CIniSettingsStore.h"
+#include <QFile>
+#include <QSettings>
+#include <QStringDecoder>
+
 #include "Json.h"
 #include "RecordJson.h"
 #include "model/MemoFile.h"
 #include "model/Settings.h"
+#include "settings/CQtSettingsStore.h"
 #include "text/Cp932.h"
 #include "text/DateFormat.h"
 #include "text/DateMacros.h"
@@ -34,7 +38,7 @@ Text on the command line and in the output is UTF-8.
 Commands:
   dump FILE                 print a memo or style file as JSON
   load JSON OUT             write a memo or style file from such JSON
-  format FORMAT [--at T]    format a date as the time stamp button would
+  format FORMAT [--at T]    format a date with the time stamp's codes
   expand TEXT [--at T]      expand the date macros of a note text
   holidays YEAR             list the national holidays of a year
 
@@ -72,7 +76,10 @@ OUT stays untouched and the exit status is 1.
     { "format", "format FORMAT [--at \"yyyy/mm/dd hh:mm:ss\"]",
         R"(Prints FORMAT expanded at the given time (default: now), with the program's own
 codes %v (weekday kanji) and %e (era year) and the strftime-like codes with the
-'#' flag, exactly as a time stamp shows it.
+'#' flag. It formats only: the time stamp button also puts FORMAT in braces and
+expands it as a note's macro, so there a FORMAT that reads as a date becomes a day
+count and braces inside it end the macro early. For that result use
+'fusenpad-tool expand "{FORMAT}"'.
 )",
         1, true },
     { "expand", "expand TEXT [--at \"yyyy/mm/dd hh:mm:ss\"]",
@@ -88,6 +95,15 @@ the file is missing), any other {...} becomes the time in that format.
 )",
         1, false },
 };
+
+// Well-formed UTF-8 only: the arguments become CP932 texts.
+bool IsValidUtf8(const std::string& text)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    static_cast<void>(
+        QString(decoder.decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())))));
+    return !decoder.hasError();
+}
 
 void Print(const std::string& text)
 {
@@ -246,7 +262,7 @@ int Load(const std::string& jsonPath, const std::string& outPath)
         PrintError(error);
         return kExitFailure;
     }
-    JsonValue root;
+    Json root;
     RecordDocument document;
     if (!ParseJson(text, root, error) || !DocumentFromJson(root, document, error)) {
         PrintError(jsonPath + ": " + error + "; " + outPath + " was not written");
@@ -280,10 +296,10 @@ int Format(const std::string& format, const COleDateTime& at)
 
 int Expand(const std::string& text, const COleDateTime& at)
 {
-    CIniSettingsStore store;
-    const std::string iniPath = CIniSettingsStore::DefaultPath();
-    if (!store.Load(iniPath)) {
-        PrintError("cannot read " + iniPath);
+    // The program's own store, so that both read every value alike.
+    CQtSettingsStore store;
+    if (store.Settings().status() == QSettings::AccessError) {
+        PrintError("cannot read " + QFile::encodeName(store.Settings().fileName()).toStdString());
         return kExitFailure;
     }
     LoadSettings(store);
