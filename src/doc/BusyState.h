@@ -2,11 +2,15 @@
 
 extern int g_bBusy; // an edit window or a modal dialog is open
 
-// Holds g_bBusy for the lifetime of a modal dialog or an edit window's opening.
+// Holds g_bBusy for the lifetime of a modal dialog or an edit window. Several can be open
+// at once: the busy state ends with the last one.
 class CBusyGuard {
 public:
-    CBusyGuard() { g_bBusy = 1; }
-    ~CBusyGuard() { g_bBusy = 0; }
+    CBusyGuard() { g_bBusy = ++s_holders > 0 ? 1 : 0; }
+    ~CBusyGuard() { g_bBusy = --s_holders > 0 ? 1 : 0; }
     CBusyGuard(const CBusyGuard&) = delete;
     CBusyGuard& operator=(const CBusyGuard&) = delete;
+
+private:
+    inline static int s_holders = 0;
 };

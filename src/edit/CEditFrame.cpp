@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDockWidget>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -90,6 +91,7 @@ CEditFrame::CEditFrame(const CMemo* memo, QWidget* parent)
     , m_alarmDock(new QDockWidget(QString::fromUtf8("ｱﾗｰﾑ"), this))
     , m_inputDock(new QDockWidget(QString::fromUtf8("入力支援"), this))
     , m_idleLabel(new QLabel(EditIdleText()))
+    , m_busy(std::make_unique<CBusyGuard>())
 {
     if (memo)
         m_memo.Copy(*memo);
@@ -126,6 +128,7 @@ CEditFrame::CEditFrame(const CMemo* memo, QWidget* parent)
 
     connect(m_wndView, &CEditViewEX::commandStateChanged, this, [this] { OnInitMenuPopup(nullptr); });
     qApp->installEventFilter(this);
+    connect(qApp, &QGuiApplication::focusObjectChanged, this, &CEditFrame::SetImeOnOpen);
     OnInitMenuPopup(nullptr);
 }
 
@@ -352,9 +355,15 @@ void CEditFrame::FillStyleCombo()
     }
 }
 
-void CEditFrame::SetImeOpen(bool open)
+void CEditFrame::SetImeOnOpen()
 {
-    SetInputMethodOpen(open);
+    // The input method acts on the focused input context: only ours once the editor has it.
+    if (!m_imePending || !isActiveWindow() || QGuiApplication::focusObject() != m_wndView)
+        return;
+    m_imePending = false;
+    const bool open = IMEMode != 0;
+    SetInputMethodOpenWhenFocused(
+        open, this, [this, open](bool switched) { m_imeSwitchedOn = open && switched; });
 }
 
 QAction* CEditFrame::CommandAction(int id) const
@@ -566,12 +575,9 @@ void CEditFrame::OnStyleSelChange()
         return;
     const std::string& tmpl = style->m_template;
     const std::size_t at = cp932::FindChar(tmpl, '@');
-    if (at == cp932::npos) {
-        m_wndView->SetText(tmpl);
-        return;
-    }
-    const std::string before = tmpl.substr(0, at);
-    m_wndView->SetText(before + tmpl.substr(at + 1));
+    // Inserted rather than set, so the user's undo history stays and the template is one step.
+    const std::string before = at == cp932::npos ? std::string() : tmpl.substr(0, at);
+    m_wndView->ReplaceSel(EditorTextFromCp932(at == cp932::npos ? tmpl : before + tmpl.substr(at + 1)));
     QTextCursor cursor = m_wndView->textCursor();
     cursor.setPosition(static_cast<int>(EditorTextFromCp932(before).size()));
     m_wndView->setTextCursor(cursor);
@@ -588,8 +594,10 @@ void CEditFrame::closeEvent(QCloseEvent* event)
         }
     }
     SaveBarState();
-    SetImeOpen(false);
-    g_bBusy = 0;
+    if (m_imeSwitchedOn && isActiveWindow())
+        CloseInputMethod();
+    m_imeSwitchedOn = false;
+    m_busy.reset();
     event->accept();
 }
 
@@ -604,10 +612,7 @@ bool CEditFrame::event(QEvent* event)
     case QEvent::WindowActivate:
         FitOuterSize();
         UpdateIndicators();
-        if (m_imePending) {
-            m_imePending = false;
-            SetImeOpen(IMEMode != 0);
-        }
+        SetImeOnOpen();
         break;
     default:
         break;

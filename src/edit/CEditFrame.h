@@ -3,11 +3,13 @@
 #include <QMainWindow>
 #include <QMap>
 #include <QPointer>
+#include <memory>
 
 #include "memo/CMemoWnd.h"
 #include "model/CMemo.h"
 
 class CAlarmBar;
+class CBusyGuard;
 class CEditViewEX;
 class CInputBar;
 class CStyleToolBar;
@@ -40,7 +42,8 @@ public:
 
     bool SaveMemo();
     bool ValidateSchedule();
-    void SetImeOpen(bool open);
+    // Sets the input method to IMEMode once the editor has this window's focus (first time only).
+    void SetImeOnOpen();
     void LoadPhrases();
     void FillStyleCombo();
 
@@ -77,4 +80,6 @@ private:
     QRect m_outer; // outer rectangle to reach once the frame's margins are known
     bool m_fitPending = false;
     bool m_imePending = true; // the input method is set once the window has the focus
+    bool m_imeSwitchedOn = false; // so closing switches it off again
+    std::unique_ptr<CBusyGuard> m_busy; // from opening until the window closes
 };

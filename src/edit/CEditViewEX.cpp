@@ -1,9 +1,11 @@
 #include "CEditViewEX.h"
 
+#include <QAbstractUndoItem>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include "platform/Codec.h"
 #include "resource.h"
@@ -29,6 +31,16 @@ std::string Cp932FromEditorText(const QString& text)
     }
     return out;
 }
+
+namespace {
+// The document merges typing into an adjacent insertion; an item of another kind between
+// them keeps the insertion a step of its own.
+class UndoBoundary : public QAbstractUndoItem {
+public:
+    void undo() override { }
+    void redo() override { }
+};
+} // namespace
 
 CEditViewEX::CEditViewEX(QWidget* parent)
     : QPlainTextEdit(parent)
@@ -74,7 +86,14 @@ void CEditViewEX::ReplaceSel(const QString& text)
 {
     QString t = text;
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    textCursor().insertText(t);
+    QTextCursor cursor = textCursor();
+    if (t.isEmpty() && !cursor.hasSelection())
+        return; // not even an empty undo step
+    cursor.beginEditBlock();
+    cursor.insertText(t);
+    document()->appendUndoItem(new UndoBoundary);
+    cursor.endEditBlock();
+    setTextCursor(cursor);
     ensureCursorVisible();
 }
 

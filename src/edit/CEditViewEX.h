@@ -14,7 +14,7 @@ public:
     void SetText(const std::string& cp932); // clears the undo history
     int GetTextLength() const; // characters; a line break counts as one
 
-    // Replaces the selection, undoable.
+    // Replaces the selection as one undo step of its own, apart from the typing around it.
     void ReplaceSel(const QString& text);
 
     // 57632..57643 and their enabling.

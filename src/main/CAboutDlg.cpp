@@ -61,12 +61,8 @@ QString CAboutDlg::SystemRow()
 
 void RunVersionDialog(QWidget* parent)
 {
-    const int wasBusy = g_bBusy;
-    {
-        CBusyGuard busy;
-        CAboutDlg dlg(parent);
-        ActivateForUser(&dlg);
-        dlg.exec();
-    }
-    g_bBusy = wasBusy;
+    CBusyGuard busy;
+    CAboutDlg dlg(parent);
+    ActivateForUser(&dlg);
+    dlg.exec();
 }

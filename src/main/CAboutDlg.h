@@ -22,6 +22,5 @@ private:
     std::unique_ptr<Ui::CAboutDlg> m_ui;
 };
 
-// Runs the dialog modally with g_bBusy set; afterwards g_bBusy is what it was before,
-// so an edit window that opened it stays marked busy.
+// Runs the dialog modally with g_bBusy held.
 void RunVersionDialog(QWidget* parent);

@@ -311,8 +311,10 @@ void CMainFrame::EditMemo(CMemo* memo)
         // Opening the note for editing acknowledges its alarm.
         memo->m_owner->Blink(false);
     }
-    g_bBusy = 1; // the edit window clears it when it closes
-    auto* frame = new CEditFrame(memo, this);
+    // Not a child window of the main frame: the options sheet, modal to the main frame only,
+    // must not block an edit window opened meanwhile (by a hotkey). The window holds
+    // g_bBusy until it closes.
+    auto* frame = new CEditFrame(memo, nullptr);
     frame->show();
     ActivateForUser(frame);
 }
@@ -457,8 +459,9 @@ void CMainFrame::DestroyWindow()
             SaveMemoFile();
         QFile::remove(QFile::decodeName(QByteArray::fromStdString(ShortcutFilePath())));
         // An edit window still open (a signal or the session's end) goes without saving.
-        for (CEditFrame* edit : findChildren<CEditFrame*>(Qt::FindDirectChildrenOnly))
-            edit->close();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* edit = qobject_cast<CEditFrame*>(w))
+                edit->close();
         m_bTaskbarEntry = false;
         if (m_trayFallback) {
             m_trayFallback->AllowClose();

@@ -166,6 +166,8 @@ bool RunOptionsSheet(QWidget* parent)
 {
     CBusyGuard busy;
     COptionsSheet sheet(parent);
+    // Modal for the main frame only: an edit window opened by a hotkey meanwhile is usable.
+    sheet.setWindowModality(Qt::WindowModal);
     ActivateForUser(&sheet);
     if (sheet.exec() != QDialog::Accepted)
         return false;

@@ -1,5 +1,6 @@
 #include "CPPCommon.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <utility>
 
@@ -59,11 +60,11 @@ void CPPCommon::LoadData()
     m_ui->ctl1043->setValue(m_nGridSize);
     m_ui->ctl1040->setChecked(m_bIMEMode != 0);
     m_ui->ctl1041->setChecked(m_bDelConf != 0);
-    m_ui->ctl1064->setText(FromCp932(m_strLogPath));
+    m_ui->ctl1064->setText(QFile::decodeName(QByteArray::fromStdString(m_strLogPath)));
     m_ui->autostart->setChecked(m_bAutostart != 0);
 }
 
-bool CPPCommon::SaveData()
+void CPPCommon::SaveChecks()
 {
     m_bSortNew = m_ui->ctl1034->isChecked() ? 1 : 0;
     m_bSortDel = m_ui->ctl1035->isChecked() ? 1 : 0;
@@ -74,9 +75,16 @@ bool CPPCommon::SaveData()
     m_bGrid = m_ui->ctl1039->isChecked() ? 1 : 0;
     m_bIMEMode = m_ui->ctl1040->isChecked() ? 1 : 0;
     m_bDelConf = m_ui->ctl1041->isChecked() ? 1 : 0;
-    m_strLogPath = ToCp932(m_ui->ctl1064->text());
     m_bAutostart = m_ui->autostart->isChecked() ? 1 : 0;
-    return m_ui->ctl1033->exchange(m_nMemoGap) && m_ui->ctl1043->exchange(m_nGridSize);
+}
+
+bool CPPCommon::SaveData()
+{
+    SaveChecks();
+    m_strLogPath = QFile::encodeName(m_ui->ctl1064->text()).toStdString();
+    // A field the user cannot edit is not checked: it keeps its last valid value.
+    return (!GapEditable() || m_ui->ctl1033->exchange(m_nMemoGap))
+        && (!SpacingEditable() || m_ui->ctl1043->exchange(m_nGridSize));
 }
 
 void CPPCommon::OnSelChangeTaskIcon(int index)
@@ -86,13 +94,35 @@ void CPPCommon::OnSelChangeTaskIcon(int index)
 
 void CPPCommon::OnGridClicked()
 {
-    SaveData();
+    SaveChecks();
     EnableControls();
+}
+
+bool CPPCommon::GapEditable() const
+{
+    // Aligning to the grid replaces the gap between notes by the grid spacing.
+    return !m_bGridSort;
+}
+
+bool CPPCommon::SpacingEditable() const
+{
+    return m_bGrid || m_bGridSort;
 }
 
 void CPPCommon::EnableControls()
 {
-    // Aligning to the grid replaces the gap between notes by the grid spacing.
-    m_ui->ctl1033->setEnabled(!m_bGridSort);
-    m_ui->ctl1043->setEnabled(m_bGrid || m_bGridSort);
+    const std::pair<CUpDownEdit*, int*> fields[]
+        = { { m_ui->ctl1033, &m_nMemoGap }, { m_ui->ctl1043, &m_nGridSize } };
+    const bool editable[] = { GapEditable(), SpacingEditable() };
+    for (int i = 0; i < 2; ++i) {
+        auto [field, member] = fields[i];
+        if (!editable[i] && field->isEnabled()) {
+            // A field that goes out of reach shows the value it keeps.
+            int typed = 0;
+            if (field->value(typed) && typed >= field->minimum() && typed <= field->maximum())
+                *member = typed;
+            field->setValue(*member);
+        }
+        field->setEnabled(editable[i]);
+    }
 }

@@ -19,6 +19,7 @@ public:
 
     // Controls into the members. A gap or grid spacing that is not an integer in its range is
     // refused with a message and the field is selected; the check boxes and texts are taken anyway.
+    // A disabled field is not checked and keeps its last valid value.
     bool SaveData();
     void LoadData(); // members into the controls
 
@@ -34,12 +35,15 @@ public:
     int m_nGridSize;
     int m_bGridSort;
     int m_nTaskIcon;
-    std::string m_strLogPath; // CP932, as typed
+    std::string m_strLogPath; // file-system bytes, as typed
     int m_bAutostart; // read from the autostart entry, not from the settings
 
 private:
     void OnSelChangeTaskIcon(int index);
     void OnGridClicked();
+    void SaveChecks();
+    bool GapEditable() const;
+    bool SpacingEditable() const;
     void EnableControls();
 
     std::unique_ptr<Ui::CPPCommon> m_ui;

@@ -1,5 +1,7 @@
 #include "CPPTimeSignal.h"
 
+#include <QFile>
+
 #include "model/Settings.h"
 #include "platform/Codec.h"
 #include "platform/FileDialog.h"
@@ -11,6 +13,16 @@ CPPTimeSignal::Player s_player;
 
 constexpr int kFirstTest = 1045; // 1045..1047
 constexpr int kFirstBrowse = 1048; // 1048..1050
+
+// Sound files are file-system names, whatever characters they hold.
+QString FromFileName(const std::string& name)
+{
+    return QFile::decodeName(QByteArray::fromStdString(name));
+}
+std::string ToFileName(const QString& name)
+{
+    return QFile::encodeName(name).toStdString();
+}
 } // namespace
 
 CPPTimeSignal::CPPTimeSignal(QWidget* parent)
@@ -42,19 +54,19 @@ void CPPTimeSignal::SetPlayerForTesting(Player player)
 void CPPTimeSignal::LoadData()
 {
     m_ui->ctl1051->setChecked(m_bTimeSignal != 0);
-    m_ui->ctl1042->setText(FromCp932(m_strFileName0));
+    m_ui->ctl1042->setText(FromFileName(m_strFileName0));
     m_ui->ctl1039->setText(FromCp932(m_strReserveTime));
-    m_ui->ctl1043->setText(FromCp932(m_strFileName1));
-    m_ui->ctl1044->setText(FromCp932(m_strFileName2));
+    m_ui->ctl1043->setText(FromFileName(m_strFileName1));
+    m_ui->ctl1044->setText(FromFileName(m_strFileName2));
 }
 
 bool CPPTimeSignal::SaveData()
 {
     m_bTimeSignal = m_ui->ctl1051->isChecked() ? 1 : 0;
-    m_strFileName0 = ToCp932(m_ui->ctl1042->text());
+    m_strFileName0 = ToFileName(m_ui->ctl1042->text());
     m_strReserveTime = ToCp932(m_ui->ctl1039->text());
-    m_strFileName1 = ToCp932(m_ui->ctl1043->text());
-    m_strFileName2 = ToCp932(m_ui->ctl1044->text());
+    m_strFileName1 = ToFileName(m_ui->ctl1043->text());
+    m_strFileName2 = ToFileName(m_ui->ctl1044->text());
     return true;
 }
 
@@ -81,6 +93,6 @@ void CPPTimeSignal::OnBrowse(int id)
     if (chosen.isEmpty())
         return;
     SaveData();
-    FileMember(id - kFirstBrowse) = ToCp932(chosen);
+    FileMember(id - kFirstBrowse) = ToFileName(chosen);
     LoadData();
 }

@@ -24,8 +24,8 @@ public:
     static void SetPlayerForTesting(Player player); // empty = PlayWave
 
     int m_bTimeSignal;
-    // CP932, as typed.
-    std::string m_strReserveTime;
+    std::string m_strReserveTime; // CP932, as typed
+    // File-system bytes, as typed.
     std::string m_strFileName0;
     std::string m_strFileName1;
     std::string m_strFileName2;

@@ -12,7 +12,6 @@
 #include "platform/Codec.h"
 #include "platform/MessageBox.h"
 #include "resource.h"
-#include "text/Cp932.h"
 #include "text/DateFormat.h"
 
 std::string DeletionLogEntry(
@@ -29,14 +28,8 @@ std::string DeletionLogEntry(
 
 std::string DeletionLogPath()
 {
-    std::string folder = LogPath;
-    for (std::size_t i = 0; i < folder.size(); ++i) {
-        if (cp932::IsLeadByte(static_cast<unsigned char>(folder[i])))
-            ++i;
-        else if (folder[i] == '\\')
-            folder[i] = '/';
-    }
-    const QString name = FromCp932(folder + "MemoLog.txt");
+    const QString name
+        = QFile::decodeName(QByteArray::fromStdString(NormalizeLogPath(LogPath) + "MemoLog.txt"));
     const QString startDir = QFile::decodeName(QByteArray::fromStdString(g_startDir));
     return QFile::encodeName(QDir(startDir).filePath(name)).toStdString();
 }

@@ -9,8 +9,7 @@
 std::string DeletionLogEntry(
     const COleDateTime& deleted, const COleDateTime& updated, const std::string& text);
 
-// LogPath + "MemoLog.txt" as a file-system path: a backslash (the stored folder separator)
-// becomes "/", and a relative folder lies in the data directory.
+// LogPath + "MemoLog.txt" as a file-system path; a relative folder lies in the data directory.
 std::string DeletionLogPath();
 
 // Appends the entry for a note updated at `updated`, deleted now. On failure tells the user

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <climits>
 
-#include "text/Cp932.h"
 #include "text/DateFormat.h"
 
 int DelConf, MemoGap, IMEMode, TaskBar, TaskIcon, SortCont, SortNew, SortDel, SortPos;
@@ -30,18 +29,25 @@ const char kTodayDefault[] = "\x93\x96\x93\xfa";
 
 SettingDef Int(const char* section, const char* key, int* var, int def, int lo, int hi, bool clamp = false)
 {
-    return { section, key, false, var, nullptr, def, nullptr, lo, hi, nullptr, clamp };
+    return { section, key, false, var, nullptr, def, nullptr, lo, hi, nullptr, clamp, false };
 }
 
 SettingDef Str(
     const char* section, const char* key, std::string* var, const char* def, const char* fallback = nullptr)
 {
-    return { section, key, true, nullptr, var, 0, def, 0, 0, fallback, false };
+    return { section, key, true, nullptr, var, 0, def, 0, 0, fallback, false, false };
+}
+
+SettingDef FileName(const char* section, const char* key, std::string* var)
+{
+    return { section, key, true, nullptr, var, 0, "", 0, 0, nullptr, false, true };
 }
 
 void WriteSetting(CSettingsStore& store, const SettingDef& def)
 {
-    if (def.isString)
+    if (def.isFileName)
+        store.WriteFileName(def.section, def.key, *def.stringVar);
+    else if (def.isString)
         store.WriteString(def.section, def.key, *def.stringVar);
     else
         store.WriteInt(def.section, def.key, *def.intVar);
@@ -56,21 +62,6 @@ void WriteKey(CSettingsStore& store, const char* section, const char* key)
 bool IsBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
-
-// True when the last byte of s is a backslash and not the second byte of a two-byte character.
-bool EndsWithBackslash(const std::string& s)
-{
-    bool last = false;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (cp932::IsLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < s.size()) {
-            ++i;
-            last = false;
-        } else {
-            last = s[i] == '\\';
-        }
-    }
-    return last;
 }
 
 CSettingsStore* s_store = nullptr;
@@ -89,14 +80,14 @@ const std::vector<SettingDef>& SettingsTable()
         Int(kCommon, "SortNew", &SortNew, 0, 0, 1),
         Int(kCommon, "SortDel", &SortDel, 0, 0, 1),
         Int(kCommon, "SortPos", &SortPos, 0, 0, 1),
-        Str(kCommon, "LogPath", &LogPath, ""),
+        FileName(kCommon, "LogPath", &LogPath),
         Int(kCommon, "Grid", &Grid, 1, 0, 1),
         // The grid spacing divides positions: a value outside its range must not reach the windows.
         Int(kCommon, "GridSize", &GridSize, 8, 5, 15, true),
         Int(kCommon, "GridSort", &GridSort, 0, 0, 1),
-        Str(kAlarm, "FileName0", &FileName0, ""),
-        Str(kAlarm, "FileName1", &FileName1, ""),
-        Str(kAlarm, "FileName2", &FileName2, ""),
+        FileName(kAlarm, "FileName0", &FileName0),
+        FileName(kAlarm, "FileName1", &FileName1),
+        FileName(kAlarm, "FileName2", &FileName2),
         Int(kAlarm, "TimeSignal", &TimeSignal, 0, 0, 1),
         Str(kAlarm, "ReserveTime", &ReserveTime, ""),
         Str(kFormat, "Rest", &Rest, kRestDefault),
@@ -122,7 +113,9 @@ void LoadSettings(CSettingsStore& store)
     for (const SettingDef& def : SettingsTable()) {
         if (def.isString) {
             std::string value;
-            if (!store.ReadString(def.section, def.key, value))
+            const bool read = def.isFileName ? store.ReadFileName(def.section, def.key, value)
+                                             : store.ReadString(def.section, def.key, value);
+            if (!read)
                 value = def.stringDefault;
             if (value.empty() && def.emptyFallback)
                 value = def.emptyFallback;
@@ -136,6 +129,8 @@ void LoadSettings(CSettingsStore& store)
             *def.intVar = value;
         }
     }
+    // An older stored form ends in a backslash: show and use it with "/".
+    LogPath = NormalizeLogPath(LogPath);
 }
 
 void SaveSettings(CSettingsStore& store)
@@ -185,12 +180,13 @@ const bool s_initialised = (ResetSettings(), true);
 
 std::string NormalizeLogPath(const std::string& path)
 {
-    // A blank byte is never the second byte of a two-byte character, so cutting blanks is safe.
     std::string result = path;
     while (!result.empty() && IsBlank(result.back()))
         result.pop_back();
-    if (!result.empty() && !EndsWithBackslash(result))
-        result += '\\';
+    // File-system bytes: 0x5C is never part of a multi-byte character here.
+    std::replace(result.begin(), result.end(), '\\', '/');
+    if (!result.empty() && result.back() != '/')
+        result += '/';
     return result;
 }
 

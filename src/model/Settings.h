@@ -6,7 +6,8 @@
 #include "SettingsStore.h"
 #include "text/DateMacros.h"
 
-// Program-wide settings, named after their keys. Strings are CP932.
+// Program-wide settings, named after their keys. Strings are CP932; file and folder names
+// (LogPath, FileName0..2) are file-system bytes.
 // "Common"
 extern int DelConf;
 extern int MemoGap;
@@ -50,6 +51,7 @@ struct SettingDef {
     int maxValue;
     const char* emptyFallback; // strings: replaces an empty stored value (nullptr: none)
     bool clampOnRead; // integers: a stored value outside the range is clamped into it
+    bool isFileName; // strings: a file-system name, not CP932 text
 };
 
 // Every key of "Common", "Alarm" and "Format" in reading order.
@@ -65,7 +67,8 @@ void SaveHotKeys(CSettingsStore& store);
 // Resets every variable to the value a fresh store yields (tests).
 void ResetSettings();
 
-// LogPath as the options sheet stores it: trailing blanks removed, a backslash appended.
+// LogPath as the options sheet stores it: trailing blanks removed, "/" separators (a backslash
+// of an older stored form is read as one), ending in one "/".
 std::string NormalizeLogPath(const std::string& path);
 
 struct WindowRect {

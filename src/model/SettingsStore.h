@@ -15,6 +15,16 @@ public:
     virtual void WriteInt(const std::string& section, const std::string& key, int value) = 0;
     virtual void WriteString(const std::string& section, const std::string& key, const std::string& value)
         = 0;
+    // File and folder names: file-system bytes, not CP932. A store without an encoding of
+    // its own keeps the bytes as they are.
+    virtual bool ReadFileName(const std::string& section, const std::string& key, std::string& value)
+    {
+        return ReadString(section, key, value);
+    }
+    virtual void WriteFileName(const std::string& section, const std::string& key, const std::string& value)
+    {
+        WriteString(section, key, value);
+    }
 };
 
 // A store in memory, for tests and the command-line tool.

@@ -70,8 +70,10 @@ constexpr NamedKey kNamedKeys[] = {
     { 0xE2, XK_backslash },
 };
 
-xcb_keycode_t FindKeycode(xcb_connection_t* c, xcb_keysym_t sym)
+// numLockColumn: the key gives the keysym only with NumLock.
+xcb_keycode_t FindKeycode(xcb_connection_t* c, xcb_keysym_t sym, bool& numLockColumn)
 {
+    numLockColumn = false;
     xcb_key_symbols_t* syms = xcb_key_symbols_alloc(c);
     if (!syms)
         return 0;
@@ -82,8 +84,10 @@ xcb_keycode_t FindKeycode(xcb_connection_t* c, xcb_keysym_t sym)
     xcb_keycode_t found = 0;
     for (int col = 0; col < columns && !found; ++col)
         for (int kc = setup->min_keycode; kc <= setup->max_keycode && !found; ++kc)
-            if (xcb_key_symbols_get_keysym(syms, static_cast<xcb_keycode_t>(kc), col) == sym)
+            if (xcb_key_symbols_get_keysym(syms, static_cast<xcb_keycode_t>(kc), col) == sym) {
                 found = static_cast<xcb_keycode_t>(kc);
+                numLockColumn = col == 1;
+            }
     xcb_key_symbols_free(syms);
     return found;
 }
@@ -199,7 +203,8 @@ bool GlobalHotkeys::GrabOnServer(int flags, int vkey, Grab& grab)
     const uint32_t sym = VirtualKeyToKeysym(vkey);
     if (!sym)
         return false;
-    grab.keycode = FindKeycode(m_connection, sym);
+    bool numLockOnly = false;
+    grab.keycode = FindKeycode(m_connection, sym, numLockOnly);
     if (!grab.keycode)
         return false;
     grab.modifiers = HotKeyFlagsToModifiers(flags);
@@ -212,10 +217,18 @@ bool GlobalHotkeys::GrabOnServer(int flags, int vkey, Grab& grab)
     // A grab matches the modifier state exactly, so the lock keys need their own grabs.
     const uint16_t numLock = NumLockMask(m_connection);
     m_numLockMask = numLock;
-    std::vector<uint16_t> variants { 0, XCB_MOD_MASK_LOCK };
-    if (numLock && !(grab.modifiers & numLock)) {
-        variants.push_back(numLock);
-        variants.push_back(static_cast<uint16_t>(XCB_MOD_MASK_LOCK | numLock));
+    std::vector<uint16_t> variants;
+    if (numLockOnly) {
+        // Without NumLock the keypad key is Home, End or an arrow for every other program.
+        if (!numLock || (grab.modifiers & numLock))
+            return false;
+        variants = { numLock, static_cast<uint16_t>(XCB_MOD_MASK_LOCK | numLock) };
+    } else {
+        variants = { 0, XCB_MOD_MASK_LOCK };
+        if (numLock && !(grab.modifiers & numLock)) {
+            variants.push_back(numLock);
+            variants.push_back(static_cast<uint16_t>(XCB_MOD_MASK_LOCK | numLock));
+        }
     }
     std::vector<xcb_void_cookie_t> cookies;
     for (uint16_t v : variants)

@@ -33,7 +33,7 @@ public:
 
     // False when the key has no X key, the combination is taken (by another program or by
     // another id of ours) or there is no X connection. A new registration of an id replaces
-    // its old one.
+    // its old one. A keypad digit or point fires only with NumLock on, where it is that key.
     bool Register(int id, int flags, int vkey);
     void Unregister(int id);
     void UnregisterAll();

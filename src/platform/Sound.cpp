@@ -5,8 +5,6 @@
 #include <atomic>
 #include <canberra.h>
 
-#include "Codec.h"
-
 namespace {
 
 ca_context* s_context = nullptr;
@@ -78,7 +76,7 @@ void PlayWave(const std::string& fileName)
     ca_context* context = Context();
     if (!context)
         return;
-    const QString path = FromCp932(fileName);
+    const QString path = QFile::decodeName(QByteArray::fromStdString(fileName));
     if (IsWaveFile(path)) {
         const int result
             = Play(context, CA_PROP_MEDIA_FILENAME, QFile::encodeName(QFileInfo(path).absoluteFilePath()));

@@ -2,7 +2,7 @@
 
 #include <string>
 
-// Plays a WAVE file asynchronously (CP932 path). While a sound of ours still plays, a new one
+// Plays a WAVE file asynchronously (path in file-system bytes). While a sound of ours still plays, a new one
 // is dropped. A file that cannot be played plays the desktop's default event sound instead.
 void PlayWave(const std::string& fileName);
 

@@ -14,6 +14,8 @@ public:
     bool ReadString(const std::string& section, const std::string& key, std::string& value) override;
     void WriteInt(const std::string& section, const std::string& key, int value) override;
     void WriteString(const std::string& section, const std::string& key, const std::string& value) override;
+    bool ReadFileName(const std::string& section, const std::string& key, std::string& value) override;
+    void WriteFileName(const std::string& section, const std::string& key, const std::string& value) override;
 
     QSettings& Settings() { return m_settings; }
 

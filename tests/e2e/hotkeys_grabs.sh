@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Key grabs on a real X server. Another program holding Ctrl+H: our grab of it is refused
 # silently and the other hotkeys still work; two slots with one combination: the first slot
-# gets it; a hotkey works while an edit window is open.
+# gets it; a hotkey works while an edit window is open; a keypad digit needs NumLock.
 source "$(dirname "$0")/lib.sh"
 FUSENPAD97="${1:-$FUSENPAD97}"
 HOLD="$2"
@@ -17,6 +17,20 @@ expect_eq "$(head -n 6 "$ROOT/hold.log" | tr '\n' ' ')" "1 ok 2 refused 3 ok 4 r
 xdotool key ctrl+alt+m
 pressed() { grep -q "^$1 pressed" "$ROOT/hold.log"; }
 wait_for 5 pressed 3 || fail "helper did not see Ctrl+Alt+M: $(cat "$ROOT/hold.log")"
+
+# Keypad 7 is the digit only with NumLock; without it the key is Home for every program.
+# KP_Home names the same key in both states, so xdotool adds no modifier of its own.
+numlock() { xset q | grep -q "Num Lock: *$1"; }
+numlock off || xdotool key Num_Lock
+wait_for 5 numlock off || fail "NumLock did not switch off"
+xdotool key KP_Home
+sleep 0.5
+! pressed 6 || fail "keypad 7 fired with NumLock off"
+xdotool key Num_Lock
+wait_for 5 numlock on || fail "NumLock did not switch on"
+xdotool key KP_Home
+wait_for 5 pressed 6 || fail "keypad 7 did not fire with NumLock on: $(cat "$ROOT/hold.log")"
+xdotool key Num_Lock
 
 # Slot 1 is held by the helper; slots 0 and 2 share Ctrl+J.
 write_setting HotKey Flag0 2

@@ -150,18 +150,19 @@ TEST_F(CommandTest, DeleteToTheLogAppendsTheShownTextAndRemovesTheNote)
     EXPECT_EQ(ReadAll(DataPath("MemoLog.txt")), QByteArray::fromStdString(expected));
 }
 
-TEST_F(CommandTest, LogFolderEndsInABackslashAndRelativeFoldersLieInTheDataDirectory)
+TEST_F(CommandTest, LogFolderIsAFileSystemNameAndRelativeFoldersLieInTheDataDirectory)
 {
-    ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("logs/日本")));
-    LogPath = Sj("logs\\日本\\");
-    EXPECT_EQ(DeletionLogPath(),
-        QFile::encodeName(DataPath(QStringLiteral("logs/日本/MemoLog.txt"))).toStdString());
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("logs/日本 café")));
+    const std::string expected
+        = QFile::encodeName(DataPath(QStringLiteral("logs/日本 café/MemoLog.txt"))).toStdString();
+    LogPath = QFile::encodeName(QStringLiteral("logs/日本 café/")).toStdString();
+    EXPECT_EQ(DeletionLogPath(), expected);
     ASSERT_TRUE(WriteDeletionLog("x", COleDateTime(2024, 1, 1, 0, 0, 0)));
-    EXPECT_TRUE(QFile::exists(DataPath(QStringLiteral("logs/日本/MemoLog.txt"))));
+    EXPECT_TRUE(QFile::exists(DataPath(QStringLiteral("logs/日本 café/MemoLog.txt"))));
 
-    // "表" ends in the byte of a backslash and stays as it is.
-    LogPath = QFile::encodeName(m_dir.path()).toStdString() + Sj("/表\\");
-    EXPECT_EQ(DeletionLogPath(), QFile::encodeName(DataPath(QStringLiteral("表/MemoLog.txt"))).toStdString());
+    // The older stored form, with backslashes, names the same folder.
+    LogPath = QFile::encodeName(QStringLiteral("logs\\日本 café\\")).toStdString();
+    EXPECT_EQ(DeletionLogPath(), expected);
 }
 
 TEST_F(CommandTest, UnusableLogKeepsTheNote)

@@ -5,6 +5,7 @@
 #include <QSysInfo>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
 #include <vector>
 
 #include "command_dialog_helpers.h"
@@ -95,7 +96,11 @@ TEST_F(VersionDialogTest, HoldsBusyWhileOpenAndRestoresItAfter)
 {
     QWidget parent;
     for (int before : { 0, 1 }) {
-        g_bBusy = before;
+        g_bBusy = 0;
+        // An edit window that asks for the dialog holds the busy state of its own.
+        std::optional<CBusyGuard> editWindow;
+        if (before)
+            editWindow.emplace();
         int busyInside = -1;
         QWidget* seenParent = nullptr;
         OnNextDialog([&](QDialog* dlg) {

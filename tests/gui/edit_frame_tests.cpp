@@ -7,6 +7,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
+#include <functional>
 
 #include "edit/CAlarmBar.h"
 #include "edit/CInputBar.h"
@@ -402,21 +403,66 @@ TEST_F(EditTest, BarTogglesAreCheckedAndTheirStateComesBack)
     EXPECT_TRUE(again->CommandAction(ID_VIEW_ALARMBAR)->isChecked());
 }
 
-TEST_F(EditTest, ClosingAnyEditWindowClearsBusy)
+TEST_F(EditTest, BusyLastsUntilTheLastEditWindowCloses)
 {
+    g_bBusy = 0;
     CEditFrame* a = Open(Record());
     CEditFrame* b = Open(Record());
     a->show();
     b->show();
+    EXPECT_EQ(g_bBusy, 1);
     Type(a, QStringLiteral("a"));
     Type(b, QStringLiteral("b"));
     b->OnCommand(ID_EDIT_QUIT);
     Settle();
-    EXPECT_EQ(g_bBusy, 0);
+    EXPECT_EQ(g_bBusy, 1) << "one edit window is still open";
     EXPECT_TRUE(g_memoList.IsEmpty());
     a->OnCommand(ID_EDIT_SAVE);
     Settle();
     EXPECT_EQ(g_memoList.GetCount(), 1u);
+    EXPECT_EQ(g_bBusy, 0);
+
+    // A window that goes without a close event (the program ending) does not leave it set.
+    delete Open(Record());
+    EXPECT_EQ(g_bBusy, 0);
+}
+
+// The editor merges consecutive typing into one undo step: an insertion by the program must
+// not join the typing before or after it.
+TEST_F(EditTest, EveryInsertionIsAnUndoStepOfItsOwn)
+{
+    TimeStump = "%H:%M";
+    Calendar = "%m/%d";
+    const struct {
+        const char* name;
+        std::function<void(CEditFrame*)> insert;
+        const char* inserted;
+    } cases[] = {
+        { "time stamp", [](CEditFrame* f) { f->m_wndInputBar->OnCommand(IDC_TIMESTAMP); }, "09:05" },
+        { "calendar date", [](CEditFrame* f) { f->m_wndInputBar->OnCalendarPick(24); }, "06/24" },
+        { "phrase", [](CEditFrame* f) { emit f->m_wndInputBar->insertText(QStringLiteral("X\r\nY")); },
+            "X\nY" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CEditFrame* f = Open(Record());
+        f->show();
+        CEditViewEX* view = f->m_wndView;
+        view->setFocus();
+        QTest::keyClicks(view, QStringLiteral("typed "));
+        c.insert(f);
+        const QString inserted = QString::fromUtf8(c.inserted);
+        ASSERT_EQ(view->toPlainText(), QStringLiteral("typed ") + inserted);
+        QTest::keyClicks(view, QStringLiteral(" after"));
+
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(view->toPlainText(), QStringLiteral("typed ") + inserted);
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(view->toPlainText(), QStringLiteral("typed "));
+        f->OnCommand(ID_EDIT_UNDO);
+        EXPECT_EQ(view->toPlainText(), QString());
+        delete f;
+    }
 }
 
 TEST_F(EditTest, InputBarTextReplacesTheSelectionUndoably)

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QTest>
 #include <QTimer>
 #include <cstring>
 
@@ -107,6 +108,29 @@ TEST_F(EditTest, TemplateInsertion)
         EXPECT_FALSE(f->m_wndView->textCursor().hasSelection());
         delete f;
     }
+}
+
+TEST_F(EditTest, TheTemplateIsAnUndoStepAndKeepsTheEarlierOnes)
+{
+    g_styleList.AddTail(Style("t", "A@B", 0, 0));
+    CEditFrame* f = Open(Record());
+    f->show();
+    CEditViewEX* view = f->m_wndView;
+    view->setFocus();
+    QTest::keyClicks(view, QStringLiteral("gone"));
+    view->selectAll();
+    QTest::keyClick(view, Qt::Key_Backspace);
+    Combo(f)->setCurrentIndex(0);
+    ASSERT_EQ(view->toPlainText(), QStringLiteral("AB"));
+    QTest::keyClicks(view, QStringLiteral("x"));
+    ASSERT_EQ(view->toPlainText(), QStringLiteral("AxB"));
+
+    f->OnCommand(ID_EDIT_UNDO);
+    EXPECT_EQ(view->toPlainText(), QStringLiteral("AB"));
+    f->OnCommand(ID_EDIT_UNDO);
+    EXPECT_EQ(view->toPlainText(), QString());
+    f->OnCommand(ID_EDIT_UNDO);
+    EXPECT_EQ(view->toPlainText(), QStringLiteral("gone"));
 }
 
 TEST_F(EditTest, TheChosenStyleIsAppliedAtSave)

@@ -18,6 +18,7 @@
 #include "model/CMemoList.h"
 #include "model/CStyleList.h"
 #include "model/MemoFile.h"
+#include "model/Settings.h"
 #include "note_helpers.h"
 #include "platform/Codec.h"
 #include "platform/MessageBox.h"
@@ -283,6 +284,45 @@ TEST(QtSettingsStore, AwkwardStringsSurviveTheIniFile)
         EXPECT_TRUE(store.ReadString("Alarm", "K" + std::to_string(i), back)) << i;
         EXPECT_EQ(back, values[i]) << i;
     }
+}
+
+// Written by hand, unquoted: the INI format would read these as lists.
+TEST(QtSettingsStore, HandWrittenCommaListsReadAsTheirText)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("Fusenpad97.ini"));
+    {
+        QFile file(ini);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("[Alarm]\nReserveTime=0900,1200\nFileName0=/snd/a,b.wav\n"
+                                  "[Format]\nPass=あと,経過@日\nRest=経過,@日\nToday=\"当,日\"\n")
+                       .toUtf8());
+    }
+    ResetSettings();
+    {
+        CQtSettingsStore store(ini);
+        LoadSettings(store);
+    }
+    EXPECT_EQ(ReserveTime, "0900,1200");
+    EXPECT_EQ(FileName0, "/snd/a,b.wav");
+    EXPECT_EQ(Pass, ToCp932(QStringLiteral("あと,経過@日")));
+    EXPECT_EQ(Rest, ToCp932(QStringLiteral("経過,@日")));
+    EXPECT_EQ(Today, ToCp932(QStringLiteral("当,日")));
+
+    // The program's own writes stay quoted, so they read back as one text.
+    {
+        CQtSettingsStore store(ini);
+        SaveSettings(store);
+    }
+    EXPECT_TRUE(ReadAll(ini).contains("ReserveTime=\"0900,1200\""));
+    ResetSettings();
+    {
+        CQtSettingsStore store(ini);
+        LoadSettings(store);
+    }
+    EXPECT_EQ(ReserveTime, "0900,1200");
+    EXPECT_EQ(Pass, ToCp932(QStringLiteral("あと,経過@日")));
+    ResetSettings();
 }
 
 TEST(SingleInstanceLock, SecondHolderIsRefusedUntilTheFirstReleases)

@@ -330,7 +330,10 @@ TEST_F(MemoWndTest, DoubleClickEditsTheNoteUnlessBusy)
     for (const Case& c : cases) {
         g_bBusy = c.busy;
         Mouse(c.w, QEvent::MouseButtonDblClick, c.at, Qt::LeftButton, Qt::LeftButton);
-        const QList<CEditFrame*> edits = frame->findChildren<CEditFrame*>();
+        QList<CEditFrame*> edits;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* e = qobject_cast<CEditFrame*>(w))
+                edits << e;
         EXPECT_EQ(edits.size(), c.opens ? 1 : 0) << c.at.x() << "," << c.at.y() << " busy " << c.busy;
         for (CEditFrame* e : edits)
             delete e;

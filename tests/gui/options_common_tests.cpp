@@ -19,7 +19,7 @@ TEST_F(CommonPageTest, ShowsTheCurrentSettings)
     GridSize = 12;
     IMEMode = 1;
     DelConf = 0;
-    LogPath = ToCp932(QStringLiteral("/home/ユーザ/log\\"));
+    LogPath = QFile::encodeName(QStringLiteral("/home/ユーザ/café/")).toStdString();
     CPPCommon page;
     page.show();
 
@@ -37,7 +37,7 @@ TEST_F(CommonPageTest, ShowsTheCurrentSettings)
     EXPECT_EQ(Ctl<QLineEdit>(&page, 1042)->text(), "12");
     EXPECT_TRUE(Ctl<QCheckBox>(&page, 1040)->isChecked());
     EXPECT_FALSE(Ctl<QCheckBox>(&page, 1041)->isChecked());
-    EXPECT_EQ(Ctl<QLineEdit>(&page, 1064)->text(), QStringLiteral("/home/ユーザ/log\\"));
+    EXPECT_EQ(Ctl<QLineEdit>(&page, 1064)->text(), QStringLiteral("/home/ユーザ/café/"));
     EXPECT_EQ(Ctl<QLineEdit>(&page, 1064)->maxLength(), 255);
 }
 
@@ -126,6 +126,50 @@ TEST_F(CommonPageTest, RefusesAGapOrSpacingOutsideItsRange)
             EXPECT_EQ(box, QString());
             EXPECT_EQ(c.edit == 1032 ? page.m_nMemoGap : page.m_nGridSize, std::stoi(c.text));
         }
+    }
+}
+
+// A bad number left in a field that the check boxes then switch off must not block OK.
+TEST_F(CommonPageTest, ADisabledFieldIsNotCheckedAndKeepsItsLastValidValue)
+{
+    const struct {
+        int edit;
+        const char* typed;
+        int toggle; // the check box that takes the field out of reach
+        int kept;
+    } cases[] = {
+        { 1032, "x5", 1044, 7 },
+        { 1032, "11", 1044, 7 },
+        { 1032, "3", 1044, 3 },
+        { 1042, "x5", 1039, 12 },
+        { 1042, "4", 1039, 12 },
+        { 1042, "9", 1039, 9 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.edit) + " " + c.typed);
+        MemoGap = 7;
+        GridSize = 12;
+        Grid = 1;
+        GridSort = 0;
+        CPPCommon page;
+        page.show();
+        QLineEdit* edit = Ctl<QLineEdit>(&page, c.edit);
+        Type(&page, c.edit, QString::fromUtf8(c.typed));
+        EXPECT_EQ(BoxShownBy([&] { Click(&page, c.toggle); }), QString());
+        ASSERT_FALSE(edit->isEnabled());
+        EXPECT_EQ(edit->text(), QString::number(c.kept));
+
+        bool saved = false;
+        EXPECT_EQ(BoxShownBy([&] { saved = page.SaveData(); }), QString());
+        EXPECT_TRUE(saved);
+        EXPECT_EQ(c.edit == 1032 ? page.m_nMemoGap : page.m_nGridSize, c.kept);
+
+        // Back in reach, the field is checked again.
+        Click(&page, c.toggle);
+        ASSERT_TRUE(edit->isEnabled());
+        Type(&page, c.edit, QStringLiteral("x5"));
+        EXPECT_EQ(BoxShownBy([&] { saved = page.SaveData(); }), QStringLiteral("整数を入力してください。"));
+        EXPECT_FALSE(saved);
     }
 }
 

@@ -1,8 +1,12 @@
+#include <QPointer>
 #include <QTabWidget>
+#include <QWindow>
 #include <memory>
 #include <tuple>
 
 #include "app/CMemoApp.h"
+#include "edit/CEditFrame.h"
+#include "edit/CEditViewEX.h"
 #include "main/CMainFrame.h"
 #include "main/COptionsSheet.h"
 #include "main/CPPCommon.h"
@@ -12,6 +16,7 @@
 #include "main/CTimeSignal.h"
 #include "options_fixture.h"
 #include "platform/GlobalHotkeys.h"
+#include "resource.h"
 
 namespace {
 
@@ -163,7 +168,7 @@ TEST_F(OptionsSheetTest, OkWritesEverySettingInTheWriteBackOrder)
     EXPECT_EQ(m_store.Int("Common", "SortPos"), 1);
     EXPECT_EQ(m_store.Int("Common", "MemoGap"), 3);
     EXPECT_EQ(m_store.Int("Common", "TaskBar"), 1);
-    EXPECT_EQ(m_store.String("Common", "LogPath"), "/var/log\\");
+    EXPECT_EQ(m_store.String("Common", "LogPath"), "/var/log/");
     EXPECT_EQ(m_store.String("Format", "Rest"), ToCp932(QStringLiteral("残@日")));
     EXPECT_EQ(m_store.String("Format", "Calendar"), "%#m/%#d %v");
     EXPECT_EQ(m_store.Int("HotKey", "Flag1"), 8);
@@ -171,7 +176,7 @@ TEST_F(OptionsSheetTest, OkWritesEverySettingInTheWriteBackOrder)
     EXPECT_EQ(m_store.String("Alarm", "ReserveTime"), "0900,1230");
     EXPECT_EQ(MemoGap, 3);
     EXPECT_EQ(g_nHotKeyFlag[1], 8);
-    EXPECT_EQ(LogPath, "/var/log\\");
+    EXPECT_EQ(LogPath, "/var/log/");
 
     // Aligning to the grid is still on at the next start.
     ResetSettings();
@@ -235,16 +240,57 @@ TEST_F(OptionsSheetTest, OkStartsAndStopsTheTimeSignal)
     EXPECT_FALSE(CTimeSignal::Instance().IsRunning());
 }
 
-TEST_F(OptionsSheetTest, TheDeletionLogPathGetsOneFinalBackslash)
+// A hotkey opens an edit window while the sheet is open: the sheet blocks only the main
+// frame, and the busy state outlasts the sheet.
+TEST_F(OptionsSheetTest, AnEditWindowOpenedMeanwhileIsUsableAndKeepsTheBusyState)
+{
+    StartFrame();
+    // Through the window system's path, where modal blocking applies.
+    const auto typeInto = [](QWindow* window, const char* text) {
+        for (const char* c = text; *c; ++c)
+            QTest::keyClick(window, *c);
+    };
+    QPointer<CEditFrame> edit;
+    QString typedIntoFrameChild;
+    EXPECT_TRUE(Run(
+        [&](COptionsSheet&) {
+            m_frame->EditMemo(nullptr); // as a hotkey does
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* e = qobject_cast<CEditFrame*>(w); e && e->isVisible())
+                    edit = e;
+            ASSERT_TRUE(edit);
+            ASSERT_TRUE(edit->windowHandle());
+            typeInto(edit->windowHandle(), "typed");
+            // A window of the main frame's own is blocked: the keys above could have been lost.
+            QWidget child(m_frame.get(), Qt::Window);
+            auto* field = new QLineEdit(&child);
+            child.show();
+            field->setFocus();
+            typeInto(child.windowHandle(), "lost");
+            typedIntoFrameChild = field->text();
+        },
+        true));
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->m_wndView->toPlainText(), QStringLiteral("typed"));
+    EXPECT_EQ(typedIntoFrameChild, QString());
+    EXPECT_EQ(g_bBusy, 1) << "the edit window is still open";
+    edit->OnCommand(ID_EDIT_QUIT);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(edit);
+    EXPECT_EQ(g_bBusy, 0);
+}
+
+TEST_F(OptionsSheetTest, TheDeletionLogPathIsStoredWithSlashes)
 {
     const std::pair<QString, std::string> cases[] = {
-        { QStringLiteral("/var/log"), "/var/log\\" },
-        { QStringLiteral("C:\\log\\"), "C:\\log\\" },
+        { QStringLiteral("/var/log"), "/var/log/" },
+        { QStringLiteral("/var/log/"), "/var/log/" },
+        { QStringLiteral("logs\\old\\"), "logs/old/" },
         { QStringLiteral("   "), "" },
         { QString(), "" },
-        { QStringLiteral(" my logs \t "), " my logs\\" },
-        // The second byte of ソ is a backslash byte: it does not end the path.
-        { QStringLiteral("/ソ"), "/\x83\x5c\\" },
+        { QStringLiteral(" my logs \t "), " my logs/" },
+        // A file-system name, not CP932: é and ☃ have no CP932 form.
+        { QStringLiteral("/home/café/☃"), "/home/caf\xc3\xa9/\xe2\x98\x83/" },
     };
     for (const auto& [typed, stored] : cases) {
         SCOPED_TRACE(typed.toStdString());

@@ -1,3 +1,7 @@
+#include <QTemporaryDir>
+
+#include "app/CQtSettingsStore.h"
+#include "main/COptionsSheet.h"
 #include "main/CPPTimeSignal.h"
 #include "options_fixture.h"
 #include "platform/FileDialog.h"
@@ -26,7 +30,7 @@ TEST_F(SignalPageTest, ShowsTheCurrentSettings)
     TimeSignal = 1;
     ReserveTime = "0900,1230";
     FileName0 = "/snd/hour.wav";
-    FileName1 = ToCp932(QStringLiteral("/snd/予約.wav"));
+    FileName1 = QFile::encodeName(QStringLiteral("/snd/予約.wav")).toStdString();
     FileName2 = "/snd/alarm.wav";
     CPPTimeSignal page;
     page.show();
@@ -64,7 +68,7 @@ TEST_F(SignalPageTest, BrowsePutsTheChosenPathIntoItsFieldOnly)
     FileDialog::setNextFileName(chosen);
     Click(&page, 1049);
     EXPECT_EQ(Text(&page, 1043), chosen);
-    EXPECT_EQ(page.m_strFileName1, ToCp932(chosen));
+    EXPECT_EQ(page.m_strFileName1, QFile::encodeName(chosen).toStdString());
     EXPECT_EQ(Text(&page, 1042), "typed.wav"); // other edits survive the round trip
     EXPECT_EQ(Text(&page, 1039), "1200");
 
@@ -76,6 +80,48 @@ TEST_F(SignalPageTest, BrowsePutsTheChosenPathIntoItsFieldOnly)
     EXPECT_EQ(Text(&page, 1042), "/a.wav");
     EXPECT_EQ(FileName0, ""); // the setting waits for OK
     EXPECT_TRUE(m_played.empty());
+}
+
+// é and ☃ have no CP932 form: a file name must keep them all the way to the player.
+TEST_F(SignalPageTest, SoundFileNamesKeepEveryCharacterThroughTheSettingsFile)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("Fusenpad97.ini"));
+    {
+        QFile file(ini);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("[Alarm]\nFileName0=/snd/café.wav\n").toUtf8());
+    }
+    const QString typed = QStringLiteral("/snd/☃ 予約 café.wav");
+    {
+        CQtSettingsStore store(ini);
+        SetSettingsStoreInstance(&store);
+        LoadSettings(store);
+        EXPECT_EQ(FileName0, "/snd/caf\xc3\xa9.wav");
+
+        COptionsSheet sheet;
+        sheet.show();
+        EXPECT_EQ(Text(sheet.m_timeSignal, 1042), QStringLiteral("/snd/café.wav"));
+        Click(sheet.m_timeSignal, 1045);
+        EXPECT_EQ(m_played, (std::vector<std::string> { "/snd/caf\xc3\xa9.wav" }));
+        sheet.m_tabs->setCurrentIndex(3);
+        Type(sheet.m_timeSignal, 1043, typed);
+        Click(&sheet, 1);
+        ASSERT_EQ(sheet.result(), QDialog::Accepted);
+        sheet.ApplyOptions();
+        SetSettingsStoreInstance(&m_store);
+    }
+    QFile file(ini);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString written = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(written.contains(QStringLiteral("/snd/café.wav"))) << written.toStdString();
+    EXPECT_TRUE(written.contains(typed)) << written.toStdString();
+
+    ResetSettings();
+    CQtSettingsStore store(ini);
+    LoadSettings(store);
+    EXPECT_EQ(FileName0, "/snd/caf\xc3\xa9.wav");
+    EXPECT_EQ(FileName1, QFile::encodeName(typed).toStdString());
 }
 
 } // namespace

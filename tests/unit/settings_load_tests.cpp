@@ -80,7 +80,8 @@ TEST_F(SettingsLoad, StoredValuesAreRead)
     store.WriteInt("Common", "MemoGap", 9);
     store.WriteInt("Common", "Grid", 0);
     store.WriteInt("Common", "TaskIcon", 3);
-    store.WriteString("Common", "LogPath", "D:\\log\\");
+    // An older stored form with backslashes is read with "/".
+    store.WriteString("Common", "LogPath", "/srv\\log\\");
     store.WriteString("Alarm", "ReserveTime", "0930,1200");
     store.WriteString("Format", "Rest", "@");
     store.WriteString("Format", "TimeStump", "%H");
@@ -89,7 +90,7 @@ TEST_F(SettingsLoad, StoredValuesAreRead)
     EXPECT_EQ(MemoGap, 9);
     EXPECT_EQ(Grid, 0);
     EXPECT_EQ(TaskIcon, 3);
-    EXPECT_EQ(LogPath, "D:\\log\\");
+    EXPECT_EQ(LogPath, "/srv/log/");
     EXPECT_EQ(ReserveTime, "0930,1200");
     EXPECT_EQ(Rest, "@");
     EXPECT_EQ(TimeStump, "%H");

@@ -114,7 +114,7 @@ TEST_F(SettingsSave, SavedValuesReadBackUnchanged)
     Grid = 0;
     GridSize = 15;
     TaskIcon = 3;
-    LogPath = "\x95\x5c\\";
+    LogPath = "/home/u/caf\xc3\xa9/";
     Today = "\x8d\xa1\x93\xfa";
     Calendar = "%Y";
     FileName2 = "/usr/share/sounds/x.wav";
@@ -130,7 +130,7 @@ TEST_F(SettingsSave, SavedValuesReadBackUnchanged)
     EXPECT_EQ(Grid, 0);
     EXPECT_EQ(GridSize, 15);
     EXPECT_EQ(TaskIcon, 3);
-    EXPECT_EQ(LogPath, "\x95\x5c\\");
+    EXPECT_EQ(LogPath, "/home/u/caf\xc3\xa9/");
     EXPECT_EQ(Today, "\x8d\xa1\x93\xfa");
     EXPECT_EQ(Calendar, "%Y");
     EXPECT_EQ(FileName2, "/usr/share/sounds/x.wav");
@@ -139,7 +139,7 @@ TEST_F(SettingsSave, SavedValuesReadBackUnchanged)
     EXPECT_EQ(g_nHotKeyVKey[1], 0x70);
 }
 
-TEST(NormalizeLogPath, TrimsAndEndsWithOneBackslash)
+TEST(NormalizeLogPath, TrimsAndEndsWithOneSlash)
 {
     const struct {
         const char* in;
@@ -147,18 +147,16 @@ TEST(NormalizeLogPath, TrimsAndEndsWithOneBackslash)
     } cases[] = {
         { "", "" },
         { "   \t ", "" },
-        { "C:\\memo", "C:\\memo\\" },
-        { "C:\\memo\\", "C:\\memo\\" },
-        { "C:\\memo  \t\r\n", "C:\\memo\\" },
-        { "C:\\memo\\   ", "C:\\memo\\" },
-        { "/home/u/log", "/home/u/log\\" },
-        // 表 is 95 5C: its second byte is not a backslash.
-        { "C:\\\x95\x5c", "C:\\\x95\x5c\\" },
-        { "C:\\\x95\x5c\\", "C:\\\x95\x5c\\" },
-        // Half-width katakana is one byte: the backslash after it is real.
-        { "C:\\\xb1\\", "C:\\\xb1\\" },
-        // A lead byte cut off at the end does not swallow anything.
-        { "C:\\\x95", "C:\\\x95\\" },
+        { "/home/u/log", "/home/u/log/" },
+        { "/home/u/log/", "/home/u/log/" },
+        { "/home/u/log  \t\r\n", "/home/u/log/" },
+        { "logs/   ", "logs/" },
+        { "/", "/" },
+        // The older stored form: a backslash separates folders.
+        { "/home/u/log\\", "/home/u/log/" },
+        { "logs\\old", "logs/old/" },
+        // UTF-8 names pass byte for byte.
+        { "/home/caf\xc3\xa9", "/home/caf\xc3\xa9/" },
     };
     for (const auto& c : cases)
         EXPECT_EQ(NormalizeLogPath(c.in), c.out) << '"' << c.in << '"';
