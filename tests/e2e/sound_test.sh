@@ -34,6 +34,12 @@ pcm=$(stat -c %s "$work/tone.pcm")
 check "a WAVE file is played sample for sample" \
     "$( [ "$(size)" -ge "$pcm" ] && cmp -s -n "$pcm" "$work/out.raw" "$work/tone.pcm" && echo ok)"
 
+# A file name is the file system's, whatever characters it holds.
+cp "$work/tone.wav" "$work/café ☃.wav"
+play "$work/café ☃.wav"
+check "a file named with characters outside CP932 is played" \
+    "$( [ "$(size)" -ge "$pcm" ] && cmp -s -n "$pcm" "$work/out.raw" "$work/tone.pcm" && echo ok)"
+
 play "$work/missing.wav"
 bell=$(size)
 check "a missing file plays the default sound" "$( [ "$bell" -gt 0 ] && ! cmp -s -n "$pcm" "$work/out.raw" "$work/tone.pcm" && echo ok)"

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# With IMEMode=1 the edit window switches fcitx5 on for its own input context once that
+# context has the focus, and off again when it closes. fcitx5 with anthy runs on a private
+# session bus.
+source "$(dirname "$0")/lib.sh"
+FUSENPAD97="${1:-$FUSENPAD97}"
+start_session
+
+bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || fail "no session bus"
+export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus")
+SESSION_PIDS+=("$(sed -n 2p <<<"$bus")")
+mkdir -p "$XDG_CONFIG_HOME/fcitx5"
+cat >"$XDG_CONFIG_HOME/fcitx5/profile" <<PROFILE
+[Groups/0]
+Name=Default
+Default Layout=us
+DefaultIM=anthy
+
+[Groups/0/Items/0]
+Name=keyboard-us
+Layout=
+
+[Groups/0/Items/1]
+Name=anthy
+Layout=
+
+[GroupOrder]
+0=Default
+PROFILE
+fcitx5 --disable=all --enable=anthy,keyboard,dbus,dbusfrontend,xcb >"$ROOT/fcitx5.log" 2>&1 &
+SESSION_PIDS+=($!)
+fcitx_up() { fcitx5-remote >/dev/null 2>&1; }
+wait_for 10 fcitx_up || fail "fcitx5 did not start: $(cat "$ROOT/fcitx5.log")"
+before=$(fcitx5-remote)
+
+export QT_IM_MODULE=fcitx
+write_setting Common IMEMode 1
+start_app
+edit_window() { xdotool search --onlyvisible --name '^編集$' | head -n 1 | grep .; }
+open_edit() {
+    local icon x y w h
+    icon=$(tray_icon_window)
+    read -r x y w h < <(geometry "$icon")
+    xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
+    wait_for 10 edit_window || fail "no edit window after a tray click"
+}
+state_is() { [ "$(fcitx5-remote)" = "$1" ]; }
+
+for round in 1 2; do
+    open_edit
+    wait_for 5 state_is 2 || fail "round $round: input method not on in the edit window: $(fcitx5-remote)"
+    # Typed keys go through anthy: the note gets kana, not the Latin letters.
+    xdotool type --delay 30 "ka"
+    xdotool key Return
+    sleep 0.3
+    xdotool key ctrl+s
+    gone() { ! edit_window; }
+    wait_for 5 gone || fail "round $round: edit window did not close"
+    wait_for 5 state_is "$before" || fail "round $round: input method not back after close: $(fcitx5-remote)"
+done
+dump_memos | grep -q 'か' || fail "no kana in the notes: $(dump_memos)"
+kill -0 "$APP_PID" || fail "program ended: $(cat "$ROOT/app.log")"
