@@ -5,9 +5,11 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
+#include <iterator>
 
 #ifdef FUSENPAD_HAVE_DBUS
 #include <QDBusConnection>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -92,11 +94,13 @@ void Attempt(const QDBusConnection& bus, bool open, QPointer<QObject> context, c
     };
     OnReply<QString>(
         bus, "DebugInfo", context, [bus, open, context, done, again](const QDBusPendingReply<QString>& info) {
-            if (info.isError()) {
+            // An fcitx without the description cannot tell: our window has the focus, so try.
+            const bool unknown = info.isError() && info.error().type() == QDBusError::UnknownMethod;
+            if (info.isError() && !unknown) {
                 done(false); // no fcitx on this bus
                 return;
             }
-            if (!FocusedContextIsOurs(info.value())) {
+            if (!unknown && !FocusedContextIsOurs(info.value())) {
                 again();
                 return;
             }
