@@ -1,7 +1,7 @@
 # The global hotkeys in the real program, and key grabs against another program's.
 add_executable(hotkeys_hold ${CMAKE_CURRENT_SOURCE_DIR}/hotkeys_hold.cpp)
 target_link_libraries(hotkeys_hold PRIVATE fusenpad_platform)
-foreach(name toggle grabs)
+foreach(name toggle grabs busy)
   add_test(NAME e2e_hotkeys_${name}
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/xvfb.sh
       bash ${CMAKE_CURRENT_SOURCE_DIR}/hotkeys_${name}.sh $<TARGET_FILE:fusenpad97> $<TARGET_FILE:hotkeys_hold>)
