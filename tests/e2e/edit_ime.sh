@@ -36,25 +36,17 @@ before=$(fcitx5-remote)
 export QT_IM_MODULE=fcitx
 write_setting Common IMEMode 1
 start_app
-edit_window() { xdotool search --onlyvisible --name '^編集$' | head -n 1 | grep .; }
-open_edit() {
-    local icon x y w h
-    icon=$(tray_icon_window)
-    read -r x y w h < <(geometry "$icon")
-    xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
-    wait_for 10 edit_window || fail "no edit window after a tray click"
-}
 state_is() { [ "$(fcitx5-remote)" = "$1" ]; }
 
 for round in 1 2; do
-    open_edit
+    open_new_edit_window
     wait_for 5 state_is 2 || fail "round $round: input method not on in the edit window: $(fcitx5-remote)"
     # Typed keys go through anthy: the note gets kana, not the Latin letters.
     xdotool type --delay 30 "ka"
     xdotool key Return
     sleep 0.3
     xdotool key ctrl+s
-    gone() { ! edit_window; }
+    gone() { ! new_edit_window; }
     wait_for 5 gone || fail "round $round: edit window did not close"
     wait_for 5 state_is "$before" || fail "round $round: input method not back after close: $(fcitx5-remote)"
 done
