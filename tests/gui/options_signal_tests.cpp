@@ -1,10 +1,10 @@
 #include <QTemporaryDir>
 
-#include "app/CQtSettingsStore.h"
 #include "main/COptionsSheet.h"
 #include "main/CPPTimeSignal.h"
 #include "options_fixture.h"
 #include "platform/FileDialog.h"
+#include "settings/CQtSettingsStore.h"
 
 namespace {
 
