@@ -94,8 +94,8 @@ expand_rows "templates with macros" <<ROWS
 $AT	{1997/06/05}	あと4日6/1
 $AT	{1997/06/01}	{1997/06/01}
 ROWS
-# An unquoted comma makes a list, which the program reads as an empty text.
-expect_eq "list value" "" "$("$TOOL" expand '{1997/05/30}' --at "$AT")"
+# An unquoted comma list written by hand is read as its text, commas included.
+expect_eq "list value" "a,b" "$("$TOOL" expand '{1997/05/30}' --at "$AT")"
 
 # Without XDG_CONFIG_HOME the file is looked for under ~/.config.
 mkdir -p "$HOME/.config/Orven"
