@@ -6,7 +6,9 @@
 #include "CDayCell.h"
 #include "InputBarLayout.h"
 #include "resource.h"
+#include "platform/Codec.h"
 #include "text/COleDateTime.h"
+#include "text/JapaneseEra.h"
 
 namespace {
 
@@ -69,8 +71,7 @@ void CCalendar::CreateCalendarCells()
 
 void CCalendar::ShowMonth()
 {
-    // The era number is counted from 1989 for every year.
-    m_header->setText(QStringLiteral("H%1 / %2  %3月").arg(m_calYear - 1988).arg(m_calYear).arg(m_calMonth));
+    m_header->setText(FromCp932(CalendarHeader(m_calYear, m_calMonth)));
     const int w = COleDateTime(m_calYear, m_calMonth, 1, 0, 0, 0).GetDayOfWeek();
     const int days = DaysInMonth(m_calYear, m_calMonth);
     int n = 1;

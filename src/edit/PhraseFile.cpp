@@ -3,9 +3,27 @@
 #include <cstdio>
 
 #include "text/Cp932.h"
+#include "text/Utf8.h"
 
-std::vector<Phrase> ParsePhrases(const std::string& content)
+namespace {
+
+// Files written on today's desktops are UTF-8: with a byte-order mark, or valid UTF-8 that
+// is not valid CP932. Anything else is read as CP932, as it always was.
+std::string PhraseBytesToCp932(const std::string& bytes)
 {
+    if (bytes.compare(0, 3, "\xef\xbb\xbf") == 0)
+        return cp932::FromUtf8(bytes.substr(3));
+    std::string unused;
+    if (utf8::IsValid(bytes) && !cp932::ToUtf8(bytes, unused))
+        return cp932::FromUtf8(bytes);
+    return bytes;
+}
+
+} // namespace
+
+std::vector<Phrase> ParsePhrases(const std::string& raw)
+{
+    const std::string content = PhraseBytesToCp932(raw);
     std::vector<Phrase> phrases;
     std::size_t start = 0;
     // LF and CR never occur as the second byte of a two-byte character.

@@ -12,9 +12,9 @@ struct Phrase {
     std::string text;
 };
 
-// The phrases of a phrase file's bytes: empty lines and "//" comments skipped,
-// "text<<<label" shown as "* label".
-std::vector<Phrase> ParsePhrases(const std::string& content);
+// The phrases of a phrase file's bytes (CP932, or UTF-8 with a byte-order mark or when valid
+// UTF-8 only): empty lines and "//" comments skipped, "text<<<label" shown as "* label".
+std::vector<Phrase> ParsePhrases(const std::string& raw);
 
 // Reads the file at path; false (and no phrases) when it cannot be read.
 bool ReadPhraseFile(const std::string& path, std::vector<Phrase>& phrases);

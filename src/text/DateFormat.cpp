@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "Cp932.h"
+#include "JapaneseEra.h"
 
 namespace {
 
@@ -218,6 +219,13 @@ void ExpandDateCodes(std::string& format, const COleDateTime& value)
     ReplaceAll(format, "%v", weekday >= 0 ? kWeekdayKanji[weekday] : "");
     const int year = value.GetYear();
     ReplaceAll(format, "%e", year >= 0 ? std::to_string(year - kEraOffset) : "");
+    // The era in force on the date; before Meiji all three codes give nothing.
+    const auto era = year >= 0 ? EraOn(year, value.GetMonth(), value.GetDay()) : std::nullopt;
+    const std::string eraYear = era ? std::to_string(era->year) : std::string();
+    ReplaceAll(format, "%E", era ? era->name : "");
+    ReplaceAll(format, "%#K", eraYear);
+    ReplaceAll(format, "%K", eraYear);
+    ReplaceAll(format, "%J", era ? std::string(1, era->initial) : std::string());
     if (!format.empty() && format.back() == '%')
         format.pop_back();
     if (format.size() >= 2 && format.compare(format.size() - 2, 2, "%#") == 0)

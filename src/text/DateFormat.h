@@ -4,7 +4,8 @@
 
 #include "COleDateTime.h"
 
-// The pre-pass: "%v" (weekday kanji) and "%e" (era year) replaced, a dangling "%" or "%#" removed.
+// The pre-pass: "%v" (weekday kanji), "%e" (year counted from 1989), "%E", "%K"/"%#K" and "%J"
+// (name, year and initial of the era in force) replaced, a dangling "%" or "%#" removed.
 void ExpandDateCodes(std::string& format, const COleDateTime& value);
 
 // The formatter: strftime-like codes with the "#" flag, classic-locale names, at most 128 bytes.

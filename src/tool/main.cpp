@@ -75,11 +75,11 @@ OUT stays untouched and the exit status is 1.
         2, false },
     { "format", "format FORMAT [--at \"yyyy/mm/dd hh:mm:ss\"]",
         R"(Prints FORMAT expanded at the given time (default: now), with the program's own
-codes %v (weekday kanji) and %e (era year) and the strftime-like codes with the
-'#' flag. It formats only: the time stamp button also puts FORMAT in braces and
-expands it as a note's macro, so there a FORMAT that reads as a date becomes a day
-count and braces inside it end the macro early. For that result use
-'fusenpad-tool expand "{FORMAT}"'.
+codes %v (weekday kanji), %e (year counted from 1989), %E, %K and %J (name, year and
+initial of the Japanese era in force) and the strftime-like codes with the '#' flag.
+It formats only: the time stamp button also puts FORMAT in braces and expands it as
+a note's macro, so there a FORMAT that reads as a date becomes a day count and braces
+inside it end the macro early. For that result use 'fusenpad-tool expand "{FORMAT}"'.
 )",
         1, true },
     { "expand", "expand TEXT [--at \"yyyy/mm/dd hh:mm:ss\"]",

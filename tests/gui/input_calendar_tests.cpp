@@ -75,8 +75,8 @@ TEST_P(CalendarMonth, PlacesTheDaysAfterTheWeekdayOfTheFirst)
 INSTANTIATE_TEST_SUITE_P(Months, CalendarMonth,
     ::testing::Values(MonthCase { 1997, 3, 13, 43, "H9 / 1997  3月" },
         MonthCase { 1998, 2, 7, 34, "H10 / 1998  2月" }, // Sunday the first, exactly four rows
-        MonthCase { 2026, 8, 13, 43, "H38 / 2026  8月" }, MonthCase { 2024, 2, 11, 39, "H36 / 2024  2月" },
-        MonthCase { 1985, 12, 7, 37, "H-3 / 1985  12月" }));
+        MonthCase { 2026, 8, 13, 43, "R8 / 2026  8月" }, MonthCase { 2024, 2, 11, 39, "R6 / 2024  2月" },
+        MonthCase { 1985, 12, 7, 37, "S60 / 1985  12月" }));
 
 struct ColourCase {
     int year, month, day;

@@ -52,7 +52,14 @@ INSTANTIATE_TEST_SUITE_P(Lines, PhraseParse,
         ParseCase { "OnlyOneCrDropped", "a\r\r\n", { { "a\r", "a\r" } } },
         ParseCase { "BackslashNShownUnchanged", "a\\nb<<<two lines", { { "* two lines", "a\\nb" } } },
         ParseCase { "DoubleByteText", kSo + "n<<<" + kSo, { { "* " + kSo, kSo + "n" } } },
-        ParseCase { "NothingAtAll", "", {} }),
+        ParseCase { "NothingAtAll", "", {} },
+        // UTF-8 with a mark is read as UTF-8 even where its bytes would also be CP932.
+        ParseCase { "Utf8WithByteOrderMark", "\xef\xbb\xbf" "メモ帳<<<ラベル\r\n",
+            { { cp932::FromUtf8("* ラベル"), cp932::FromUtf8("メモ帳") } } },
+        ParseCase { "Utf8WithoutMark", "あいう\n定例会議 😀\n",
+            { { cp932::FromUtf8("あいう"), cp932::FromUtf8("あいう") },
+                { cp932::FromUtf8("定例会議 ?"), cp932::FromUtf8("定例会議 ?") } } },
+        ParseCase { "Cp932ThatIsAlsoUtf8", "caf\xc3\xa9", { { "caf\xc3\xa9", "caf\xc3\xa9" } } }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ExpandLineBreaksTest, ReplacesEachBackslashNPairOnCharacters)

@@ -29,10 +29,12 @@ TEST_F(FormatPageTest, ShowsTheStoredFormatsWithTheirPreviews)
     EXPECT_EQ(Ctl<QLineEdit>(&page, 1029)->text(), QStringLiteral("残@日"));
     EXPECT_EQ(Ctl<QLineEdit>(&page, 1030)->text(), "");
     EXPECT_EQ(Ctl<QLineEdit>(&page, 1031)->text(), QStringLiteral("@日前"));
-    EXPECT_EQ(stamp->count(), 7);
+    EXPECT_EQ(stamp->count(), 8);
     EXPECT_EQ(stamp->itemText(3), QStringLiteral("平成%e年%#m月%#d日（%v） %#H時%#M分"));
-    EXPECT_EQ(calendar->count(), 8);
+    EXPECT_EQ(stamp->itemText(7), QStringLiteral("%E%K年%#m月%#d日（%v） %#H時%#M分"));
+    EXPECT_EQ(calendar->count(), 9);
     EXPECT_EQ(calendar->itemText(4), QStringLiteral("%#m月%#d日（%v）"));
+    EXPECT_EQ(calendar->itemText(8), QStringLiteral("%J%K.%#m.%#d"));
 }
 
 TEST_F(FormatPageTest, AChosenListItemIsPreviewedAtOnce)

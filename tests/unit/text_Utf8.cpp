@@ -29,4 +29,27 @@ TEST(Utf8, EncodesAtEachLengthBoundary)
     }
 }
 
+TEST(Utf8, ValidatesWellFormedSequencesOnly)
+{
+    const struct {
+        std::string bytes;
+        bool valid;
+    } cases[] = {
+        { "", true },
+        { "abc", true },
+        { "\xE3\x81\x82\xF0\x9F\x98\x80", true }, // あ and an emoji
+        { "\xEF\xBB\xBF", true }, // the byte-order mark
+        { "\x80", false }, // lone continuation byte
+        { "\xC0\xAF", false }, // overlong
+        { "\xE0\x80\xAF", false }, // overlong
+        { "\xED\xA0\x80", false }, // surrogate
+        { "\xF4\x90\x80\x80", false }, // above U+10FFFF
+        { "\xE3\x81", false }, // cut at the end
+        { "\xE3\x41\x82", false },
+        { "\x82\xA0", false }, // CP932 あ
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(utf8::IsValid(c.bytes), c.valid) << testing::PrintToString(c.bytes);
+}
+
 } // namespace

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// The Japanese era in force on a calendar date, from Meiji on.
+struct JapaneseEra {
+    const char* name; // CP932, e.g. 令和
+    char initial; // M, T, S, H, R
+    int year; // 1 in the era's first year
+};
+
+// Nothing for a date before the Meiji era began (1868-10-23).
+std::optional<JapaneseEra> EraOn(int year, int month, int day);
+
+// The calendar's header for a month, CP932: the era's initial and year on the month's first
+// day, the year and the month ("R8 / 2026  12月"); without the era before Meiji.
+std::string CalendarHeader(int year, int month);
