@@ -45,6 +45,8 @@ enum CommandId : int {
     ID_OPTIONS = 32822,
     ID_STYLE_EDIT = 32823,
     ID_MEMO_DESKTOP = 32824,
+    ID_MEMO_SEARCH = 32840,
+    ID_MEMO_RESTORE = 32841,
 
     // framework commands
     ID_EDIT_CLEAR = 57632,

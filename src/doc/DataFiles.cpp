@@ -6,8 +6,10 @@
 
 #include "model/CMemoList.h"
 #include "model/CStyleList.h"
+#include "model/DailyBackup.h"
 #include "model/MemoFile.h"
 #include "platform/MessageBox.h"
+#include "text/COleDateTime.h"
 
 std::string g_startDir;
 
@@ -16,8 +18,30 @@ std::string DataFilePath(const std::string& name)
     return g_startDir + "/" + name;
 }
 
+namespace {
+// The day's first save keeps a copy of the file as it was. A failed copy never stops the save
+// and is told once a day.
+void BackupBeforeSave(const char* fileName)
+{
+    static int s_reportedDay = 0;
+    const COleDateTime now = COleDateTime::GetCurrentTime();
+    std::string error;
+    if (BackupDataFile(
+            g_startDir, fileName, now.GetYear(), now.GetMonth(), now.GetDay(), kBackupsKept, error))
+        return;
+    const int day = now.GetYear() * 10000 + now.GetMonth() * 100 + now.GetDay();
+    if (day == s_reportedDay)
+        return;
+    s_reportedDay = day;
+    MessageBox::Show(QStringLiteral("ﾊﾞｯｸｱｯﾌﾟを作成できませんでした。ﾃﾞｰﾀは保存します。\n\n")
+            + QString::fromStdString(error),
+        MessageBox::Warning);
+}
+} // namespace
+
 bool SaveMemoFile()
 {
+    BackupBeforeSave(kMemoFileName);
     const FileResult r = SaveMemos(DataFilePath(kMemoFileName), g_memoList);
     if (!r.ok)
         MessageBox::Show(QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ保存ｴﾗｰ"), MessageBox::Stop);
@@ -26,6 +50,7 @@ bool SaveMemoFile()
 
 bool SaveStyleFile()
 {
+    BackupBeforeSave(kStyleFileName);
     const FileResult r = SaveStyles(DataFilePath(kStyleFileName), g_styleList);
     if (!r.ok)
         MessageBox::Show(QStringLiteral("ｽﾀｲﾙﾌｧｲﾙ保存ｴﾗｰ"), MessageBox::Stop);

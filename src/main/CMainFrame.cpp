@@ -13,6 +13,7 @@
 #include "CAboutDlg.h"
 #include "COptionsSheet.h"
 #include "CTimeSignal.h"
+#include "CTrashDlg.h"
 #include "CTrayFallbackWnd.h"
 #include "TrayMenu.h"
 #include "doc/BusyState.h"
@@ -30,6 +31,7 @@
 #include "platform/MenuTable.h"
 #include "platform/TrayWatcher.h"
 #include "platform/WindowActivation.h"
+#include "platform/WindowLayer.h"
 #include "resource.h"
 #include "text/Cp932.h"
 
@@ -274,6 +276,9 @@ void CMainFrame::OnCommand(int id)
     case ID_APP_VERSION:
         ShowVersion();
         break;
+    case ID_MEMO_RESTORE:
+        RunTrashDialog(this);
+        break;
     case ID_OPTIONS:
         ShowOptions();
         break;
@@ -430,6 +435,14 @@ void CMainFrame::ShowTaskbarEntry(bool on)
         showMinimized();
     else
         hide();
+}
+
+void CMainFrame::ShowOnAllDesktops(bool all)
+{
+    // Hidden notes take the setting when they are shown next.
+    for (CMemo* m : g_memoList)
+        if (m->m_owner && m->m_owner->isVisible())
+            SetOnAllDesktops(m->m_owner, all);
 }
 
 void CMainFrame::changeEvent(QEvent* event)

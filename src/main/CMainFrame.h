@@ -59,6 +59,7 @@ public:
     void ShowTrayMenu();
     // The taskbar entry "Fusenpad" (TaskBar setting); nothing else of the window shows.
     void ShowTaskbarEntry(bool on);
+    void ShowOnAllDesktops(bool all);
 
     // Where no notification area came up after the start, or when it goes, the fallback
     // window takes the tray icon's place; a tray that comes gets a new icon.

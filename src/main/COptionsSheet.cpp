@@ -122,6 +122,8 @@ void COptionsSheet::ApplyOptions()
     SortPos = m_common->m_bSortPos ? 1 : 0;
     TaskIcon = m_common->m_nTaskIcon;
     TaskBar = m_common->m_bTaskBar;
+    const bool desktopsChanged = AllDesktops != m_common->m_bAllDesktops;
+    AllDesktops = m_common->m_bAllDesktops;
     IMEMode = m_common->m_bIMEMode;
     DelConf = m_common->m_bDelConf;
     LogPath = NormalizeLogPath(m_common->m_strLogPath);
@@ -157,6 +159,8 @@ void COptionsSheet::ApplyOptions()
 
     if (frame) {
         frame->ShowTaskbarEntry(TaskBar != 0);
+        if (desktopsChanged)
+            frame->ShowOnAllDesktops(AllDesktops != 0);
         frame->HotKeys(0);
         frame->SetSignalTimer();
     }

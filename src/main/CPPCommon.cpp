@@ -20,6 +20,7 @@ CPPCommon::CPPCommon(QWidget* parent)
     , m_bDelConf(DelConf)
     , m_bIMEMode(IMEMode)
     , m_bTaskBar(TaskBar)
+    , m_bAllDesktops(AllDesktops)
     , m_bGrid(Grid)
     , m_nGridSize(GridSize)
     , m_bGridSort(GridSort)
@@ -56,6 +57,7 @@ void CPPCommon::LoadData()
     m_ui->ctl1044->setChecked(m_bGridSort != 0);
     m_ui->ctl1033->setValue(m_nMemoGap);
     m_ui->ctl1038->setChecked(m_bTaskBar != 0);
+    m_ui->ctl1090->setChecked(m_bAllDesktops != 0);
     m_ui->ctl1039->setChecked(m_bGrid != 0);
     m_ui->ctl1043->setValue(m_nGridSize);
     m_ui->ctl1040->setChecked(m_bIMEMode != 0);
@@ -72,6 +74,7 @@ void CPPCommon::SaveChecks()
     m_bSortCont = m_ui->ctl1037->isChecked() ? 1 : 0;
     m_bGridSort = m_ui->ctl1044->isChecked() ? 1 : 0;
     m_bTaskBar = m_ui->ctl1038->isChecked() ? 1 : 0;
+    m_bAllDesktops = m_ui->ctl1090->isChecked() ? 1 : 0;
     m_bGrid = m_ui->ctl1039->isChecked() ? 1 : 0;
     m_bIMEMode = m_ui->ctl1040->isChecked() ? 1 : 0;
     m_bDelConf = m_ui->ctl1041->isChecked() ? 1 : 0;

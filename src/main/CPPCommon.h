@@ -31,6 +31,7 @@ public:
     int m_bDelConf;
     int m_bIMEMode;
     int m_bTaskBar;
+    int m_bAllDesktops;
     int m_bGrid;
     int m_nGridSize;
     int m_bGridSort;

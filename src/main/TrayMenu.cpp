@@ -10,6 +10,8 @@ const std::vector<MenuEntry>& TrayMenuTable()
         {},
         { ID_SHOW_NORMAL, "通常ﾒﾓ表示", {} },
         { ID_SHOW_SECRET, "ｼｰｸﾚｯﾄﾒﾓ表示", {} },
+        { ID_MEMO_SEARCH, "ﾒﾓの検索 ...", {} },
+        { ID_MEMO_RESTORE, "削除したﾒﾓを元に戻す ...", {} },
         {},
         { 0, "ﾍﾙﾌﾟ",
             {

@@ -1,4 +1,6 @@
 target_sources(fusenpad_main PRIVATE
   CAboutDlg.cpp
   CAboutDlg.h
+  CTrashDlg.cpp
+  CTrashDlg.h
 )

@@ -7,6 +7,7 @@
 #include "CMemoWnd.h"
 #include "MemoCommands.h"
 #include "doc/DataFiles.h"
+#include "doc/TrashBin.h"
 #include "model/CMemoList.h"
 #include "model/Settings.h"
 #include "platform/Codec.h"
@@ -66,6 +67,8 @@ void DeleteMemo(CMemoWnd* wnd, bool toLog)
     }
     if (toLog && !WriteDeletionLog(text, wnd->m_memo.m_updated))
         return;
+    wnd->Blink(false); // the trash keeps the note's own colours
+    MoveToTrashBin(wnd->m_memo);
     g_bModified = 1;
     wnd->DestroyMemo();
     if (SortDel)

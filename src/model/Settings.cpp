@@ -8,6 +8,7 @@
 int DelConf, MemoGap, IMEMode, TaskBar, TaskIcon, SortCont, SortNew, SortDel, SortPos;
 std::string LogPath;
 int Grid, GridSize, GridSort;
+int AllDesktops;
 std::string FileName0, FileName1, FileName2;
 int TimeSignal;
 std::string ReserveTime;
@@ -85,6 +86,7 @@ const std::vector<SettingDef>& SettingsTable()
         // The grid spacing divides positions: a value outside its range must not reach the windows.
         Int(kCommon, "GridSize", &GridSize, 8, 5, 15, true),
         Int(kCommon, "GridSort", &GridSort, 0, 0, 1),
+        Int(kCommon, "AllDesktops", &AllDesktops, 1, 0, 1),
         FileName(kAlarm, "FileName0", &FileName0),
         FileName(kAlarm, "FileName1", &FileName1),
         FileName(kAlarm, "FileName2", &FileName2),
@@ -137,7 +139,7 @@ void SaveSettings(CSettingsStore& store)
 {
     SortPos = SortPos ? 1 : 0;
     for (const char* key : { "Grid", "GridSize", "GridSort", "MemoGap", "SortNew", "SortDel", "SortCont",
-             "SortPos", "TaskIcon", "TaskBar", "IMEMode", "DelConf", "LogPath" })
+             "SortPos", "TaskIcon", "TaskBar", "IMEMode", "DelConf", "LogPath", "AllDesktops" })
         WriteKey(store, kCommon, key);
     for (const char* key : { "Rest", "Today", "Pass", "TimeStump", "Calendar" })
         WriteKey(store, kFormat, key);

@@ -22,6 +22,7 @@ extern std::string LogPath;
 extern int Grid;
 extern int GridSize;
 extern int GridSort;
+extern int AllDesktops; // notes on every workspace
 // "Alarm"
 extern std::string FileName0;
 extern std::string FileName1;

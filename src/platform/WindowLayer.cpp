@@ -81,6 +81,51 @@ void SetSkipTaskbar(QWidget* window)
     xcb_flush(c);
 }
 
+void SetOnAllDesktops(QWidget* window, bool all)
+{
+    xcb_connection_t* c = X11Connection();
+    if (!c || !window->windowHandle())
+        return;
+    const xcb_window_t win = static_cast<xcb_window_t>(window->winId());
+    const xcb_atom_t desktop = Atom(c, "_NET_WM_DESKTOP");
+    if (desktop == XCB_ATOM_NONE)
+        return;
+    constexpr uint32_t kAllDesktops = 0xFFFFFFFF;
+    if (!window->testAttribute(Qt::WA_Mapped)) {
+        // Without the property the window manager puts the window on the current workspace.
+        if (all)
+            xcb_change_property(
+                c, XCB_PROP_MODE_REPLACE, win, desktop, XCB_ATOM_CARDINAL, 32, 1, &kAllDesktops);
+        else
+            xcb_delete_property(c, win, desktop);
+        xcb_flush(c);
+        return;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    uint32_t target = kAllDesktops;
+    if (!all) {
+        const xcb_atom_t current = Atom(c, "_NET_CURRENT_DESKTOP");
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(
+            c, xcb_get_property(c, 0, root, current, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+        const bool ok = reply && reply->format == 32 && xcb_get_property_value_length(reply) == 4;
+        if (ok)
+            target = *static_cast<const uint32_t*>(xcb_get_property_value(reply));
+        free(reply);
+        if (!ok)
+            return;
+    }
+    xcb_client_message_event_t ev = {};
+    ev.response_type = XCB_CLIENT_MESSAGE;
+    ev.format = 32;
+    ev.window = win;
+    ev.type = desktop;
+    ev.data.data32[0] = target;
+    ev.data.data32[1] = 1; // from an application
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+        reinterpret_cast<const char*>(&ev));
+    xcb_flush(c);
+}
+
 void SetWindowLayer(QWidget* window, int layer)
 {
     Qt::WindowFlags flags = window->windowFlags() & ~(Qt::WindowStaysOnTopHint | Qt::WindowStaysOnBottomHint);

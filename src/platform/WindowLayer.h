@@ -9,6 +9,10 @@ class QWidget;
 // drops the state when the window is unmapped.
 void SetSkipTaskbar(QWidget* window);
 
+// Every workspace (true) or only the current one. Before the map the window's own property is
+// written; a mapped window is moved by asking the window manager.
+void SetOnAllDesktops(QWidget* window, bool all);
+
 // 0 normal, 1 always on top, 2 stuck to the bottom; changed live on the same native window.
 void SetWindowLayer(QWidget* window, int layer);
 int WindowLayer(const QWidget* window);

@@ -21,7 +21,7 @@ protected:
 void Scramble()
 {
     DelConf = MemoGap = IMEMode = TaskBar = TaskIcon = SortCont = SortNew = SortDel = SortPos = 77;
-    Grid = GridSize = GridSort = TimeSignal = 77;
+    Grid = GridSize = GridSort = TimeSignal = AllDesktops = 77;
     for (std::string* s : { &LogPath, &FileName0, &FileName1, &FileName2, &ReserveTime, &Rest, &Pass, &Today,
              &TimeStump, &Calendar })
         *s = "junk";
@@ -42,6 +42,7 @@ void ExpectFreshValues()
     EXPECT_EQ(Grid, 1);
     EXPECT_EQ(GridSize, 8);
     EXPECT_EQ(GridSort, 0);
+    EXPECT_EQ(AllDesktops, 1);
     EXPECT_EQ(FileName0, "");
     EXPECT_EQ(FileName1, "");
     EXPECT_EQ(FileName2, "");
@@ -184,7 +185,7 @@ TEST_F(SettingsLoad, HotKeysAreReadOnlyByTheirOwnLoader)
 TEST_F(SettingsLoad, TableDeclaresEveryKeyOnceWithItsRange)
 {
     const auto& table = SettingsTable();
-    EXPECT_EQ(table.size(), 23u);
+    EXPECT_EQ(table.size(), 24u);
     for (std::size_t i = 0; i < table.size(); ++i) {
         EXPECT_EQ(FindSetting(table[i].section, table[i].key), &table[i]) << table[i].key;
         EXPECT_EQ(table[i].isString, table[i].stringVar != nullptr) << table[i].key;

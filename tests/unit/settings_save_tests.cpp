@@ -44,6 +44,7 @@ TEST_F(SettingsSave, WritesInTheOptionsSheetOrder)
     IMEMode = 1;
     DelConf = 1;
     LogPath = "C:\\log\\";
+    AllDesktops = 0;
     // Whole strings: GCC 12 warns falsely (-Wrestrict) on one-letter literals here in Release builds.
     Rest = std::string("r");
     Today = std::string("t");
@@ -76,6 +77,7 @@ TEST_F(SettingsSave, WritesInTheOptionsSheetOrder)
         "Common/IMEMode=1",
         "Common/DelConf=1",
         "Common/LogPath='C:\\log\\'",
+        "Common/AllDesktops=0",
         "Format/Rest='r'",
         "Format/Today='t'",
         "Format/Pass='p'",

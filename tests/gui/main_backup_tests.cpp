@@ -1,0 +1,95 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "doc/DataFiles.h"
+#include "model/CMemoList.h"
+#include "model/CStyleList.h"
+#include "platform/MessageBox.h"
+#include "text/COleDateTime.h"
+
+namespace {
+
+class BackupTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        g_startDir = QFile::encodeName(m_dir.path()).toStdString();
+        g_styleList.RemoveAll();
+    }
+    void TearDown() override
+    {
+        COleDateTime::SetClockForTesting({});
+        g_styleList.RemoveAll();
+    }
+    static void SetDay(int year, int month, int day)
+    {
+        COleDateTime::SetClockForTesting([=] { return COleDateTime(year, month, day, 9, 30, 0); });
+    }
+    QString Path(const QString& name) const { return m_dir.filePath(name); }
+    void Write(const QString& name, const QByteArray& bytes) const
+    {
+        QFile f(Path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray Read(const QString& name) const
+    {
+        QFile f(Path(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+    }
+    QStringList Copies(const QString& pattern) const
+    {
+        return QDir(Path(QStringLiteral("backups"))).entryList({ pattern }, QDir::Files, QDir::Name);
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(BackupTest, FirstSaveOfEachDayKeepsThePreviousFileAndTheFourteenNewestCopies)
+{
+    for (int day = 1; day <= 16; ++day) {
+        SetDay(2026, 3, day);
+        const QByteArray before = "state before day " + QByteArray::number(day);
+        Write(QStringLiteral("Fusenpad.dat"), before);
+        Write(QStringLiteral("MemoStyl.dat"), before);
+        ASSERT_TRUE(SaveMemoFile());
+        ASSERT_TRUE(SaveMemoFile()); // a later save of the day leaves the day's copy alone
+        ASSERT_TRUE(SaveStyleFile());
+        const QString stamp = QStringLiteral("202603%1").arg(day, 2, 10, QLatin1Char('0'));
+        EXPECT_EQ(Read(QStringLiteral("backups/Fusenpad-%1.dat").arg(stamp)), before) << day;
+        EXPECT_EQ(Read(QStringLiteral("backups/MemoStyl-%1.dat").arg(stamp)), before) << day;
+    }
+    QStringList expected;
+    for (int day = 3; day <= 16; ++day)
+        expected << QStringLiteral("Fusenpad-202603%1.dat").arg(day, 2, 10, QLatin1Char('0'));
+    EXPECT_EQ(Copies(QStringLiteral("Fusenpad-*")), expected);
+    EXPECT_EQ(Copies(QStringLiteral("MemoStyl-*")).size(), 14);
+}
+
+TEST_F(BackupTest, FailedBackupDoesNotStopTheSaveAndIsToldOnceADay)
+{
+    Write(QStringLiteral("Fusenpad.dat"), "old");
+    Write(QStringLiteral("backups"), "a file where the folder should be");
+    SetDay(2027, 5, 1);
+    MessageBox::setNextAnswer(MessageBox::AnswerOk);
+    EXPECT_TRUE(SaveMemoFile());
+    EXPECT_NE(Read(QStringLiteral("Fusenpad.dat")), QByteArray("old"));
+    EXPECT_TRUE(MessageBox::lastText().startsWith(QStringLiteral("ﾊﾞｯｸｱｯﾌﾟを作成できませんでした")))
+        << MessageBox::lastText().toStdString();
+
+    MessageBox::setNextAnswer(MessageBox::AnswerOk);
+    MessageBox::Show(QStringLiteral("-"), MessageBox::Information);
+    EXPECT_TRUE(SaveMemoFile());
+    EXPECT_TRUE(SaveStyleFile());
+    EXPECT_EQ(MessageBox::lastText(), QStringLiteral("-"));
+
+    SetDay(2027, 5, 2);
+    MessageBox::setNextAnswer(MessageBox::AnswerOk);
+    EXPECT_TRUE(SaveMemoFile());
+    EXPECT_TRUE(MessageBox::lastText().startsWith(QStringLiteral("ﾊﾞｯｸｱｯﾌﾟを作成できませんでした")));
+}
+
+} // namespace
