@@ -7,11 +7,13 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMenu>
+#include <QScreen>
 #include <QTimer>
 #include <vector>
 
 #include "CAboutDlg.h"
 #include "COptionsSheet.h"
+#include "CSearchDlg.h"
 #include "CTimeSignal.h"
 #include "CTrashDlg.h"
 #include "CTrayFallbackWnd.h"
@@ -82,6 +84,31 @@ CMainFrame::CMainFrame()
     connect(m_hotKeys, &GlobalHotkeys::Pressed, this, &CMainFrame::OnHotKey);
     HotKeys(0);
     SetSignalTimer();
+    WatchScreens();
+}
+
+void CMainFrame::WatchScreens()
+{
+    const auto watch = [this](QScreen* screen) {
+        connect(screen, &QScreen::geometryChanged, this, &CMainFrame::PlaceMemosOnScreens);
+        connect(screen, &QScreen::virtualGeometryChanged, this, &CMainFrame::PlaceMemosOnScreens);
+    };
+    for (QScreen* screen : QGuiApplication::screens())
+        watch(screen);
+    connect(qGuiApp, &QGuiApplication::screenAdded, this, [this, watch](QScreen* screen) {
+        watch(screen);
+        PlaceMemosOnScreens();
+    });
+    // The removed screen is still in the list while the signal runs.
+    connect(qGuiApp, &QGuiApplication::screenRemoved, this,
+        [this] { QTimer::singleShot(0, this, &CMainFrame::PlaceMemosOnScreens); });
+}
+
+void CMainFrame::PlaceMemosOnScreens()
+{
+    for (CMemo* m : g_memoList)
+        if (m->m_owner)
+            m->m_owner->PlaceOnScreens();
 }
 
 CMainFrame::~CMainFrame()
@@ -275,6 +302,10 @@ void CMainFrame::OnCommand(int id)
         break;
     case ID_APP_VERSION:
         ShowVersion();
+        break;
+    case ID_MEMO_SEARCH:
+        if (CMemoWnd* found = RunSearchDialog(this))
+            EditMemo(&found->m_memo);
         break;
     case ID_MEMO_RESTORE:
         RunTrashDialog(this);

@@ -60,6 +60,7 @@ public:
     // The taskbar entry "Fusenpad" (TaskBar setting); nothing else of the window shows.
     void ShowTaskbarEntry(bool on);
     void ShowOnAllDesktops(bool all);
+    void PlaceMemosOnScreens();
 
     // Where no notification area came up after the start, or when it goes, the fallback
     // window takes the tray icon's place; a tray that comes gets a new icon.
@@ -76,6 +77,7 @@ protected:
 
 private:
     bool TrayAvailable() const;
+    void WatchScreens();
 
     bool m_bTaskbarEntry = false;
     bool m_bDestroyed = false;

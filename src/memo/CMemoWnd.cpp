@@ -15,6 +15,7 @@
 #include "MemoCommands.h"
 #include "MemoMenu.h"
 #include "MemoPainting.h"
+#include "ScreenPlace.h"
 #include "doc/BusyState.h"
 #include "model/CMemoList.h"
 #include "model/Settings.h"
@@ -83,6 +84,7 @@ CMemoWnd::CMemoWnd(const CMemo* memo)
     if (m_memo.m_autoSize)
         AutoSize();
     UpdateTimer();
+    PlaceOnScreens();
 
     if (!m_memo.m_secret)
         show();
@@ -159,6 +161,25 @@ void CMemoWnd::AutoSize()
     LayoutChildren();
     update();
     KeepOnScreen();
+    PlaceOnScreens();
+}
+
+void CMemoWnd::PlaceOnScreens()
+{
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens << screen->geometry();
+    const QPoint home(m_memo.m_pos.x, m_memo.m_pos.y);
+    const QPoint place = VisiblePlace(QRect(home, size()), screens);
+    m_stranded = place != home;
+    m_strandedPlace = place;
+    if (pos() != place)
+        move(place);
+}
+
+QPoint CMemoWnd::ShownPlace() const
+{
+    return m_stranded ? m_strandedPlace : QPoint(m_memo.m_pos.x, m_memo.m_pos.y);
 }
 
 void CMemoWnd::ApplyPlacement(bool arranging)
@@ -183,7 +204,8 @@ void CMemoWnd::ApplyPlacement(bool arranging)
 
 void CMemoWnd::KeepOnScreen()
 {
-    QRect w = geometry();
+    // From the record's place: a stranded note is shown elsewhere.
+    QRect w(QPoint(m_memo.m_pos.x, m_memo.m_pos.y), size());
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
@@ -201,6 +223,7 @@ void CMemoWnd::KeepOnScreen()
         w.moveTop(d.y());
     move(w.topLeft());
     m_memo.m_pos = CPoint { w.x(), w.y() };
+    m_stranded = false;
 }
 
 void CMemoWnd::OnExitSizeMove()
@@ -244,6 +267,7 @@ bool CMemoWnd::IsTimerRunning(int id) const
 void CMemoWnd::Blink(bool on)
 {
     if (on) {
+        m_blinkTogglesLeft = 0;
         m_blinking = 1;
         m_blinkCursor = QCursor::pos();
         m_timer2.start(700);
@@ -255,6 +279,12 @@ void CMemoWnd::Blink(bool on)
     m_timer2.stop();
     m_blinkInverted = false;
     RefreshLooks();
+}
+
+void CMemoWnd::BlinkTimes(int times)
+{
+    Blink(true);
+    m_blinkTogglesLeft = 2 * times;
 }
 
 COLORREF CMemoWnd::ShownTextColor() const
@@ -272,6 +302,8 @@ void CMemoWnd::OnTimer(int id)
     if (id == 2 && m_blinking) {
         m_blinkInverted = !m_blinkInverted;
         RefreshLooks();
+        if (m_blinkTogglesLeft > 0 && --m_blinkTogglesLeft == 0)
+            Blink(false);
     }
     if (m_memo.m_scheduled.IsValid() && m_memo.m_scheduled <= COleDateTime::GetCurrentTime()) {
         if (m_memo.m_secret) {
@@ -326,16 +358,16 @@ void CMemoWnd::moveEvent(QMoveEvent* event)
     QWidget::moveEvent(event);
     // The note's own moves keep the record's place; any other place comes from outside, and
     // counts once the moves have stopped for a moment (a window-manager drag sends many).
-    if (m_gesture == EdgeNone && pos() != QPoint(m_memo.m_pos.x, m_memo.m_pos.y))
+    if (m_gesture == EdgeNone && pos() != ShownPlace())
         m_foreignMoveEnd.start();
 }
 
 void CMemoWnd::OnForeignMoveEnd()
 {
-    if (!isVisible() || m_gesture != EdgeNone || pos() == QPoint(m_memo.m_pos.x, m_memo.m_pos.y))
+    if (!isVisible() || m_gesture != EdgeNone || pos() == ShownPlace())
         return;
     if (m_memo.m_locked)
-        move(m_memo.m_pos.x, m_memo.m_pos.y);
+        move(ShownPlace());
     else
         OnExitSizeMove();
 }

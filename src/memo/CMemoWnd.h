@@ -36,9 +36,13 @@ public:
     void AutoSize();
     void ApplyPlacement(bool arranging);
     void KeepOnScreen();
+    // Shows a note that lies off every connected screen on the nearest one; the record keeps
+    // its place, where the note returns when a screen there comes back.
+    void PlaceOnScreens();
     void RefreshLooks(); // after the record's colours, font, frame or spacing changed
     void SetDisplayText(); // puts the expanded text into the text control
     void Blink(bool on);
+    void BlinkTimes(int times); // then stops by itself
     // The colours painted now: the record's, or their inverses on a blink tick.
     COLORREF ShownTextColor() const;
     COLORREF ShownBackColor() const;
@@ -76,6 +80,7 @@ private:
     void LayoutChildren();
     void PointerMoved(const QPoint& globalPos);
     void OnForeignMoveEnd();
+    QPoint ShownPlace() const;
 
     QWidget* m_client = nullptr;
     CMemoText* m_textCtrl = nullptr;
@@ -88,6 +93,9 @@ private:
     QPoint m_blinkCursor;
     // The blink only paints inverted: the record keeps the true colours for every save.
     bool m_blinkInverted = false;
+    int m_blinkTogglesLeft = 0; // 0: until acknowledged
+    bool m_stranded = false; // shown at m_strandedPlace instead of the record's place
+    QPoint m_strandedPlace;
 
     int m_gesture = EdgeNone;
     bool m_gestureStarted = false;

@@ -67,7 +67,6 @@ void DeleteMemo(CMemoWnd* wnd, bool toLog)
     }
     if (toLog && !WriteDeletionLog(text, wnd->m_memo.m_updated))
         return;
-    wnd->Blink(false); // the trash keeps the note's own colours
     MoveToTrashBin(wnd->m_memo);
     g_bModified = 1;
     wnd->DestroyMemo();

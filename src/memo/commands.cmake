@@ -19,4 +19,6 @@ target_sources(fusenpad_memo PRIVATE
   MemoCommands.cpp
   MemoLinks.cpp
   MemoLinks.h
+  ScreenPlace.cpp
+  ScreenPlace.h
 )

@@ -1,6 +1,8 @@
 #include <QFontMetrics>
+#include <QTest>
 
 #include "memo/CMemoText.h"
+#include "memo/ScreenPlace.h"
 #include "memo_fixture.h"
 
 namespace {
@@ -80,6 +82,41 @@ TEST_F(MemoWndTest, KeepOnScreenPushesTheNoteBack)
         EXPECT_EQ((QPoint { w->m_memo.m_pos.x, w->m_memo.m_pos.y }), c.after);
         EXPECT_EQ(w->size(), c.before.size());
     }
+}
+
+TEST(ScreenPlace, ANoteOffEveryScreenIsShownOnTheNearest)
+{
+    // A large screen and a smaller one to its right, with a gap below the smaller one.
+    const QList<QRect> screens = { { 0, 0, 1280, 1024 }, { 1280, 0, 1024, 768 } };
+    const struct {
+        QRect note;
+        QPoint shown;
+    } cases[] = {
+        { { 100, 120, 160, 88 }, { 100, 120 } },
+        { { 1250, 100, 100, 80 }, { 1250, 100 } }, // across both screens
+        { { 5000, 3000, 160, 88 }, { 2144, 680 } }, // the right screen is nearer
+        { { 1257, 900, 100, 80 }, { 1180, 900 } }, // 23 pixels on a screen are too few
+        { { 1256, 900, 100, 80 }, { 1256, 900 } }, // 24 are enough
+        { { 1400, 900, 100, 80 }, { 1180, 900 } }, // in the gap
+        { { -200, -200, 100, 80 }, { 0, 0 } },
+        { { 1270, 1014, 15, 15 }, { 1265, 1009 } }, // a small note must lie wholly on a screen
+        { { 1265, 1009, 15, 15 }, { 1265, 1009 } },
+        { { -3000, 100, 1500, 1200 }, { 0, 0 } }, // larger than the screen: its top left corner on it
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(VisiblePlace(c.note, screens), c.shown) << c.note.x() << "," << c.note.y();
+    EXPECT_EQ(VisiblePlace({ 5000, 3000, 10, 10 }, {}), QPoint(5000, 3000));
+}
+
+TEST_F(MemoWndTest, StrandedNoteIsShownOnTheScreenWithItsRecordUnchanged)
+{
+    const QRect d = QGuiApplication::primaryScreen()->geometry();
+    CMemoWnd* w = Make(d.right() + 500, d.bottom() + 500, 100, 80);
+    EXPECT_EQ(w->pos(), QPoint(d.right() + 1 - 100, d.bottom() + 1 - 80));
+    EXPECT_EQ((QPoint { w->m_memo.m_pos.x, w->m_memo.m_pos.y }), QPoint(d.right() + 500, d.bottom() + 500));
+    EXPECT_EQ(g_bModified, 0);
+    QTest::qWait(400); // a move from outside would be stored by now
+    EXPECT_EQ(w->m_memo.m_pos.x, d.right() + 500);
 }
 
 TEST_F(MemoWndTest, AutoSizeFitsTheUnwrappedTextExactly)

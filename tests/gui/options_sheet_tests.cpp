@@ -159,10 +159,10 @@ TEST_F(OptionsSheetTest, OkWritesEverySettingInTheWriteBackOrder)
     const std::vector<std::string> order = { "Common/Grid", "Common/GridSize", "Common/GridSort",
         "Common/MemoGap", "Common/SortNew", "Common/SortDel", "Common/SortCont", "Common/SortPos",
         "Common/TaskIcon", "Common/TaskBar", "Common/IMEMode", "Common/DelConf", "Common/LogPath",
-        "Format/Rest", "Format/Today", "Format/Pass", "Format/TimeStump", "Format/Calendar", "HotKey/Flag0",
-        "HotKey/VKey0", "HotKey/Flag1", "HotKey/VKey1", "HotKey/Flag2", "HotKey/VKey2", "HotKey/Flag3",
-        "HotKey/VKey3", "Alarm/TimeSignal", "Alarm/ReserveTime", "Alarm/FileName0", "Alarm/FileName1",
-        "Alarm/FileName2" };
+        "Common/AllDesktops", "Format/Rest", "Format/Today", "Format/Pass", "Format/TimeStump",
+        "Format/Calendar", "HotKey/Flag0", "HotKey/VKey0", "HotKey/Flag1", "HotKey/VKey1", "HotKey/Flag2",
+        "HotKey/VKey2", "HotKey/Flag3", "HotKey/VKey3", "Alarm/TimeSignal", "Alarm/ReserveTime",
+        "Alarm/FileName0", "Alarm/FileName1", "Alarm/FileName2" };
     EXPECT_EQ(m_store.m_writes, order);
 
     EXPECT_EQ(m_store.Int("Common", "SortPos"), 1);

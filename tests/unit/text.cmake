@@ -5,6 +5,7 @@ add_executable(text_tests
   text_DateMacros.cpp
   text_DateParser.cpp
   text_JapaneseEra.cpp
+  text_TextFold.cpp
   text_Utf8.cpp
 )
 target_link_libraries(text_tests PRIVATE fusenpad_text GTest::gtest_main)
