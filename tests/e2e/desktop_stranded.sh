@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# A note stored off every screen is shown on the nearest one and keeps its stored place, to which
+# it returns when the screen grows again; a move by the user stores the new place.
+# Runs on a 5400 x 3400 Xvfb screen that RandR shrinks to 1280 x 1024.
+source "$(dirname "$0")/lib.sh"
+FUSENPAD97="${1:-$FUSENPAD97}"
+start_session
+screen_size() { xrandr --output screen --mode "$1" --fb "$1"; }
+xrandr --newmode 1280x1024 0 1280 0 0 0 1024 0 0 0
+xrandr --addmode screen 1280x1024
+screen_size 1280x1024
+write_memos "x=5000,y=3000,w=160,h=88,text=far" "x=100,y=120,w=160,h=88,text=near"
+shown() { for w in $(note_windows); do geometry "$w"; done | tr '\n' ';'; }
+
+start_app
+wait_for 10 window_at "1120 936 160 88" || fail "stranded note not on the screen: $(shown)"
+screen_size 5400x3400
+wait_for 10 window_at "5000 3000 160 88" || fail "note not back at its place on the larger screen: $(shown)"
+screen_size 1280x1024
+wait_for 10 window_at "1120 936 160 88" || fail "note not on the screen after it shrank: $(shown)"
+drag 150 150 40 0 # another note changes, so the file is written at the exit
+stop_app
+expect_eq "$APP_STATUS" 0 "exit status"
+near=$(dump_memos | awk '$7 == "near" {print $1}')
+[ "$near" != 100 ] || fail "the file was not written at the exit"
+far=$(dump_memos | awk '$7 == "far" {print $1, $2}')
+expect_eq "$far" "5000 3000" "stored place of the stranded note"
+
+start_app
+wait_for 10 window_at "1120 936 160 88" || fail "stranded note not on the screen at the second start"
+drag 1200 980 -200 -200
+stop_app
+far=$(dump_memos | awk '$7 == "far" {print $1, $2}')
+read -r x y <<<"$far"
+[ "$x" -ge 900 ] && [ "$x" -le 940 ] && [ "$y" -ge 720 ] && [ "$y" -le 740 ] || fail "moved note stored at $far"
