@@ -88,8 +88,8 @@ void CPPTimeSignal::OnTest(int id)
 
 void CPPTimeSignal::OnBrowse(int id)
 {
-    const QString chosen
-        = FileDialog::getOpenFileName(QString(), QString(), QStringLiteral("WAVEﾌｧｲﾙ (*.WAV)"));
+    const QString chosen = FileDialog::getOpenFileName(
+        QString(), QString(), QStringLiteral("WAVEﾌｧｲﾙ (*.WAV);;ｻｳﾝﾄﾞﾌｧｲﾙ (*.wav *.oga *.ogg)"));
     if (chosen.isEmpty())
         return;
     SaveData();

@@ -34,8 +34,9 @@ ca_context* Context()
     return s_context;
 }
 
-// A readable RIFF WAVE file; anything else gets the default sound.
-bool IsWaveFile(const QString& path)
+// A readable RIFF WAVE or Ogg file (the sound theme's .oga); anything else gets the default
+// sound, and so does an Ogg stream the player cannot decode.
+bool IsSoundFile(const QString& path)
 {
     if (path.isEmpty())
         return false;
@@ -43,7 +44,8 @@ bool IsWaveFile(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const QByteArray head = file.read(12);
-    return head.size() == 12 && head.startsWith("RIFF") && head.mid(8, 4) == "WAVE";
+    return (head.size() == 12 && head.startsWith("RIFF") && head.mid(8, 4) == "WAVE")
+        || head.startsWith("OggS");
 }
 
 int Play(ca_context* context, const char* key, const QByteArray& value)
@@ -77,7 +79,7 @@ void PlayWave(const std::string& fileName)
     if (!context)
         return;
     const QString path = QFile::decodeName(QByteArray::fromStdString(fileName));
-    if (IsWaveFile(path)) {
+    if (IsSoundFile(path)) {
         const int result
             = Play(context, CA_PROP_MEDIA_FILENAME, QFile::encodeName(QFileInfo(path).absoluteFilePath()));
         if (!IsFileError(result))

@@ -50,6 +50,18 @@ check "a file that is not a WAVE plays the default sound" "$( [ "$(size)" -eq "$
 play "''"
 check "an empty name plays the default sound" "$( [ "$(size)" -eq "$bell" ] && echo ok)"
 
+# The theme's sounds are Ogg Vorbis; another one than the bell shows that the file itself played.
+cp /usr/share/sounds/freedesktop/stereo/complete.oga "$work/complete.oga"
+play "$work/complete.oga"
+cp "$work/out.raw" "$work/complete.raw" 2>/dev/null || :
+play "$work/missing.wav"
+check "an Ogg Vorbis file is played" \
+    "$( [ -s "$work/complete.raw" ] && ! cmp -s "$work/complete.raw" "$work/out.raw" && echo ok)"
+
+{ printf 'OggS'; head -c 4000 /dev/zero; } >"$work/broken.ogg"
+play "$work/broken.ogg"
+check "an Ogg file that cannot be decoded plays the default sound" "$( [ "$(size)" -eq "$bell" ] && echo ok)"
+
 # The sink is a pipe that is drained only after both calls were made, so the first sound is
 # surely still playing when the second one is asked for.
 rm -f "$work/out.raw"
@@ -75,5 +87,5 @@ ASOUND
 out=$( (cd "$work" && "$player" "$work/tone.wav") 2>&1) && rc=0 || rc=$?
 check "without a sound device nothing is reported" "$( [ "$rc" -eq 0 ] && [ "$out" = started ] && echo ok)"
 
-echo "$(( 7 - failures )) passed, $failures failed"
+echo "$(( 9 - failures )) passed, $failures failed"
 [ "$failures" -eq 0 ]
