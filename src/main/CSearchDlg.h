@@ -5,7 +5,8 @@
 #include <memory>
 #include <vector>
 
-class CMemoWnd;
+#include "memo/CMemoWnd.h"
+
 namespace Ui {
 class CSearchDlg;
 }
