@@ -4,4 +4,5 @@ fusenpad_gui_test(command_tests
   ${CMAKE_CURRENT_SOURCE_DIR}/command_links.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/command_memo.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/command_signal.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/command_trash.cpp
 )

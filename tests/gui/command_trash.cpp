@@ -1,0 +1,70 @@
+#include <QDir>
+
+#include "command_fixture.h"
+#include "doc/TrashBin.h"
+#include "memo/MemoCommands.h"
+#include "model/MemoTrash.h"
+#include "platform/MessageBox.h"
+
+namespace {
+
+std::vector<CMemo> TrashAt(const std::string& dir)
+{
+    std::vector<CMemo> records;
+    EXPECT_TRUE(LoadTrash(dir + "/" + kTrashFileName, records).ok);
+    return records;
+}
+
+TEST_F(CommandTest, DeletingKeepsTheNoteNewestFirstInTheTrash)
+{
+    CMemo a = Record(10, 20, 120, 80);
+    a.m_text = "first";
+    CMemo b = Record(30, 40, 100, 60);
+    b.m_text = "second";
+    b.m_frameStyle = 3;
+    DeleteMemo(Make(a), false);
+    DeleteMemo(Make(b), true);
+    EXPECT_TRUE(g_memoList.IsEmpty());
+    const std::vector<CMemo> trash = TrashAt(g_startDir);
+    ASSERT_EQ(trash.size(), 2u);
+    EXPECT_EQ(trash[0].m_text, "second");
+    EXPECT_EQ(trash[0].m_frameStyle, 3);
+    EXPECT_EQ(trash[1].m_text, "first");
+    EXPECT_EQ(trash[1].m_pos, a.m_pos);
+}
+
+TEST_F(CommandTest, DamagedTrashIsSetAsideAndTheRecordsReadWholeStay)
+{
+    CMemo kept = Record(10, 20, 120, 80);
+    kept.m_text = "kept";
+    std::string bytes = WriteMemoStream({ &kept, &kept });
+    bytes.resize(bytes.size() - 10); // the second record is cut
+    {
+        QFile f(DataPath(QString::fromLatin1(kTrashFileName)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
+    MessageBox::setNextAnswer(MessageBox::AnswerOk);
+    DeleteMemo(Make(Record(50, 60, 100, 60)), false);
+    EXPECT_TRUE(
+        MessageBox::lastText().startsWith(QStringLiteral("削除したﾒﾓのﾌｧｲﾙを最後まで読み込めませんでした")));
+    EXPECT_EQ(QDir(m_dir.path()).entryList({ QStringLiteral("MemoTrash.dat.broken-*") }).size(), 1);
+    const std::vector<CMemo> trash = TrashAt(g_startDir);
+    ASSERT_EQ(trash.size(), 2u);
+    EXPECT_EQ(trash[1].m_text, "kept");
+}
+
+TEST_F(CommandTest, FailedTrashWriteIsToldOnceAndTheDeletionsGoOn)
+{
+    g_startDir = QFile::encodeName(DataPath(QStringLiteral("missing/folder"))).toStdString();
+    MessageBox::setNextAnswer(MessageBox::AnswerOk);
+    DeleteMemo(Make(Record(10, 20, 120, 80)), false);
+    EXPECT_TRUE(MessageBox::lastText().startsWith(QStringLiteral("削除したﾒﾓを保存できませんでした")));
+    MessageBox::setNextAnswer(MessageBox::AnswerOk);
+    MessageBox::Show(QStringLiteral("-"), MessageBox::Information);
+    DeleteMemo(Make(Record(30, 40, 120, 80)), false);
+    EXPECT_EQ(MessageBox::lastText(), QStringLiteral("-"));
+    EXPECT_TRUE(g_memoList.IsEmpty());
+}
+
+} // namespace
