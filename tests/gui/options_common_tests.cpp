@@ -15,6 +15,7 @@ TEST_F(CommonPageTest, ShowsTheCurrentSettings)
     MemoGap = 7;
     TaskIcon = 2;
     TaskBar = 1;
+    AllDesktops = 0;
     Grid = 1;
     GridSize = 12;
     IMEMode = 1;
@@ -33,6 +34,11 @@ TEST_F(CommonPageTest, ShowsTheCurrentSettings)
     EXPECT_EQ(Ctl<QComboBox>(&page, 1022)->currentIndex(), 2);
     EXPECT_EQ(Ctl<QComboBox>(&page, 1022)->currentText(), "全ﾒﾓの表示／非表示");
     EXPECT_TRUE(Ctl<QCheckBox>(&page, 1038)->isChecked());
+    EXPECT_FALSE(Ctl<QCheckBox>(&page, 1090)->isChecked());
+    EXPECT_EQ(Ctl<QCheckBox>(&page, 1090)->text(), "全ての仮想ﾃﾞｽｸﾄｯﾌﾟに表示する");
+    Click(&page, 1090);
+    EXPECT_TRUE(page.SaveData());
+    EXPECT_EQ(page.m_bAllDesktops, 1);
     EXPECT_TRUE(Ctl<QCheckBox>(&page, 1039)->isChecked());
     EXPECT_EQ(Ctl<QLineEdit>(&page, 1042)->text(), "12");
     EXPECT_TRUE(Ctl<QCheckBox>(&page, 1040)->isChecked());
