@@ -87,7 +87,8 @@ void SetOnAllDesktops(QWidget* window, bool all)
     if (!c || !window->windowHandle())
         return;
     const xcb_window_t win = static_cast<xcb_window_t>(window->winId());
-    const xcb_atom_t desktop = Atom(c, "_NET_WM_DESKTOP");
+    // Interned once: this runs before every map of every note.
+    static const xcb_atom_t desktop = Atom(c, "_NET_WM_DESKTOP");
     if (desktop == XCB_ATOM_NONE)
         return;
     constexpr uint32_t kAllDesktops = 0xFFFFFFFF;
