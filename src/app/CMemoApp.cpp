@@ -1,8 +1,6 @@
 #include "CMemoApp.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QFont>
 #ifndef QT_NO_SESSIONMANAGER
 #include <QSessionManager>
@@ -42,8 +40,6 @@ CMemoApp::~CMemoApp()
 
 bool CMemoApp::InitInstance()
 {
-    g_startDir = QFile::encodeName(QDir::currentPath()).toStdString();
-
     m_instanceLock = std::make_unique<SingleInstance>(QStringLiteral("Fusenpad97"));
     if (!m_instanceLock->TryAcquire())
         return false;

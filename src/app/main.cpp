@@ -1,19 +1,41 @@
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <cstdio>
 
 #include "CMemoApp.h"
+#include "CommandLine.h"
+#include "DataDirectory.h"
+#include "XcbPlatform.h"
+#include "doc/DataFiles.h"
+#include "platform/MessageBox.h"
 
 int main(int argc, char** argv)
 {
-    // Notes must come back at their places and layers, which only X11 lets a client do.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    StartOptions options;
+    if (const int status = ParseCommandLine(argc, argv, options); status >= 0)
+        return status;
+    if (!SelectXcbPlatform(options.display))
+        return 1;
     QApplication app(argc, argv);
     // The standard buttons and dialogs speak the program's language.
     QTranslator qtTexts;
     if (qtTexts.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
+
+    // A program started from a menu has no meaningful working directory: the data directory
+    // is fixed here, absolute, for the whole run.
+    const QString dataDir
+        = QFileInfo(options.dataDir.isEmpty() ? DefaultDataDirectory() : options.dataDir).absoluteFilePath();
+    if (const QString error = PrepareDataDirectory(dataDir); !error.isEmpty()) {
+        std::fprintf(stderr, "fusenpad97: cannot use the data directory: %s\n", qPrintable(error));
+        MessageBox::Show(QStringLiteral("ﾃﾞｰﾀﾌｫﾙﾀﾞを使えません。\n\n%1").arg(error), MessageBox::Stop);
+        return 1;
+    }
+    g_startDir = QFile::encodeName(dataDir).toStdString();
+
     CMemoApp memoApp;
     if (!memoApp.InitInstance())
         return 0;

@@ -9,7 +9,7 @@ start_app
 wait_for 10 window_at "100 120 160 88" || fail "note not at its place"
 
 status=0
-out=$(cd "$DATA" && timeout 10 "$FUSENPAD97" 2>&1) || status=$?
+out=$(timeout 10 "$FUSENPAD97" --data-dir "$DATA" 2>&1) || status=$?
 expect_eq "$status" 0 "second start's exit status"
 expect_eq "$out" "" "second start's output"
 kill -0 "$APP_PID" || fail "first instance ended"

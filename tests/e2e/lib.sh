@@ -5,7 +5,7 @@
 #   start_tray             starts trayer (again); TRAY_PID = its pid
 #   write_memos NOTE...    writes $DATA/Fusenpad.dat (see desktop_memofile.py)
 #   write_setting S K V    one value into the program's settings file
-#   start_app              starts $FUSENPAD97 in $DATA, APP_PID = its pid
+#   start_app              starts $FUSENPAD97 on the data directory $DATA, APP_PID = its pid
 #   wait_for SECONDS CMD   polls CMD until it succeeds
 #   note_windows           ids of the mapped note windows
 #   fallback_window        the program's own window where there is no tray
@@ -109,7 +109,7 @@ write_setting() {
 
 start_app() {
     FUSENPAD97="$(realpath "$FUSENPAD97")"
-    (cd "$DATA" && exec "$FUSENPAD97") >"$ROOT/app.log" 2>&1 &
+    "$FUSENPAD97" --data-dir "$DATA" >"$ROOT/app.log" 2>&1 &
     APP_PID=$!
     [ -z "$TRAY_PID" ] || wait_for 10 tray_icon_window || fail "no tray icon appeared; log: $(cat "$ROOT/app.log")"
 }

@@ -209,8 +209,7 @@ TEST(StartupExit, SignalDuringTheDamagedFileMessageEndsStartupWithTheNotesSaved)
     std::string bytes = WriteMemoStream({ &a, &b });
     bytes.resize(bytes.size() - 7);
     WriteAll(data.filePath(QStringLiteral("Fusenpad.dat")), QByteArray::fromStdString(bytes));
-    const QString oldDir = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(data.path()));
+    g_startDir = QFile::encodeName(data.path()).toStdString();
     g_styleList.RemoveAll();
     g_bModified = 0;
 
@@ -237,7 +236,6 @@ TEST(StartupExit, SignalDuringTheDamagedFileMessageEndsStartupWithTheNotesSaved)
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0].m_text, "first");
     app.ExitInstance();
-    QDir::setCurrent(oldDir);
     g_styleList.RemoveAll();
 }
 

@@ -1,0 +1,28 @@
+#include "XcbPlatform.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <xcb/xcb.h>
+
+bool SelectXcbPlatform(const QByteArray& display)
+{
+    const QByteArray asked = qgetenv("QT_QPA_PLATFORM");
+    if (!asked.isEmpty() && asked != "xcb" && !asked.startsWith("xcb:")) {
+        std::fprintf(stderr, "fusenpad97: QT_QPA_PLATFORM=%s is ignored; using xcb.\n", asked.constData());
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    } else if (asked.isEmpty()) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
+
+    // Qt aborts with a core dump when the platform cannot start; a missing server is the
+    // common case and gets a plain message instead.
+    const char* name = display.isEmpty() ? std::getenv("DISPLAY") : display.constData();
+    xcb_connection_t* connection = xcb_connect(display.isEmpty() ? nullptr : name, nullptr);
+    const bool ok = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    if (!ok && (name == nullptr || *name == '\0'))
+        std::fputs("fusenpad97: no X display to start on (DISPLAY is not set).\n", stderr);
+    else if (!ok)
+        std::fprintf(stderr, "fusenpad97: cannot connect to the X display \"%s\".\n", name);
+    return ok;
+}
