@@ -28,7 +28,7 @@ cases=(
 for c in "${cases[@]}"; do
     IFS='|' read -r want platform lines pattern args <<<"$c"
     # shellcheck disable=SC2086 # the arguments are split on purpose
-    out=$(env -u DISPLAY -u QT_QPA_PLATFORM ${platform:+QT_QPA_PLATFORM=$platform} "$app" $args 2>"$home/err")
+    out=$(env -u QT_QPA_PLATFORM DISPLAY= ${platform:+QT_QPA_PLATFORM=$platform} "$app" $args 2>"$home/err")
     status=$?
     err=$(cat "$home/err")
     [ "$status" = "$want" ] || fail "'$args': status $status, expected $want; stderr: $err"
