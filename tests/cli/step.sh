@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# A step of ./run shows one line when it works; when it fails, its status and its log's end.
+set -uo pipefail
+step=$1
+log=$(mktemp)
+errors=$(mktemp)
+trap 'rm -f "$log" "$errors"' EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+out=$("$step" "$log" "Building" bash -c 'echo compiling; echo "x.cpp:1: error: bad" >&2; exit 3' 2>"$errors")
+status=$?
+err=$(cat "$errors")
+[ "$status" = 3 ] || fail "failed step: status $status, expected 3"
+[ "$out" = "Building ... failed" ] || fail "failed step printed '$out'"
+grep -q "x.cpp:1: error: bad" <<<"$err" || fail "the log is not shown: $err"
+
+out=$("$step" "$log" "Configuring" echo quiet) || fail "a working step failed"
+[ "$out" = "Configuring ... done" ] || fail "working step printed '$out'"
+grep -q quiet "$log" || fail "the step's output is not in the log"
