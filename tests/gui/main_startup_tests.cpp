@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <csignal>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -148,6 +149,37 @@ TEST_F(StartupTest, DamagedMemoFileIsKeptAsideAndTheWholeRecordsAreUsed)
     EXPECT_TRUE(text.contains(path)) << text.toStdString();
     EXPECT_TRUE(text.contains(aside[0])) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("1件"))) << text.toStdString();
+}
+
+// A damaged memo file behind a link: the link stays, its target gets the notes read whole with
+// the mode it had, and a temporary left by a killed save is gone.
+TEST_F(StartupTest, RecoveryKeepsALinkedMemoFileAndItsMode)
+{
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("elsewhere")));
+    const QString target = m_dir.filePath(QStringLiteral("elsewhere/notes.dat"));
+    const QString link = m_dir.filePath(QStringLiteral("Fusenpad.dat"));
+    std::string bytes = TwoNotes();
+    bytes.resize(bytes.size() - 7);
+    WriteAll(target, QByteArray::fromStdString(bytes));
+    ASSERT_TRUE(QFile::setPermissions(target,
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+    ASSERT_TRUE(QFile::link(target, link));
+    WriteAll(target + QStringLiteral(".a1B2c3"), "left by a killed save");
+
+    MessageBox::setNextAnswer(MessageBox::AnswerOk);
+    LoadMemoFile();
+
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    std::vector<CMemo> saved;
+    ASSERT_TRUE(LoadMemos(QFile::encodeName(target).toStdString(), saved).ok);
+    ASSERT_EQ(saved.size(), 1u);
+    struct stat info { };
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0644u);
+    EXPECT_EQ(QDir(m_dir.filePath(QStringLiteral("elsewhere"))).entryList(QDir::Files), QStringList { QStringLiteral("notes.dat") });
+    const QStringList aside = AsideFiles(QStringLiteral("Fusenpad.dat"));
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(ReadAll(m_dir.filePath(aside[0])), QByteArray::fromStdString(bytes));
 }
 
 TEST_F(StartupTest, DamagedStyleFileIsKeptAsideWithTheStylesReadWhole)
