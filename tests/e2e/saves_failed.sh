@@ -11,13 +11,9 @@ wait_for 10 window_at "300 296 160 88" || fail "note not shown"
 mv "$DATA/Fusenpad.dat" "$ROOT/Fusenpad.dat.old"
 mkdir "$DATA/Fusenpad.dat"
 
-edit_window() { xdotool search --onlyvisible --name '^編集$' | head -n 1 | grep .; }
 message_box() { xdotool search --onlyvisible --name '^Fusenpad97$' | head -n 1 | grep .; }
-icon=$(tray_icon_window)
-read -r x y w h < <(geometry "$icon")
-xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
-wait_for 10 edit_window || fail "no edit window after a tray click"
-xdotool windowactivate --sync "$(edit_window)" >/dev/null 2>&1 || true
+open_new_edit_window
+xdotool windowactivate --sync "$EDIT_WINDOW" >/dev/null 2>&1 || true
 xdotool type --delay 20 "unsaved at first"
 xdotool key ctrl+s
 wait_for 10 message_box || fail "no save-error box"

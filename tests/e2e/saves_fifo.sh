@@ -17,11 +17,7 @@ aside=$(ls "$DATA" | grep '^Fusenpad\.dat\.broken-' | head -n 1)
 [ -f "$DATA/Fusenpad.dat" ] || fail "no memo file written in its place"
 
 # The edit window reads the phrase file as it opens.
-edit_window() { xdotool search --onlyvisible --name '^編集$' | head -n 1 | grep .; }
-icon=$(tray_icon_window)
-read -r x y w h < <(geometry "$icon")
-xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
-wait_for 10 edit_window || fail "no edit window with a FIFO as the phrase file"
+open_new_edit_window
 stop_app TERM
 expect_eq "$APP_STATUS" 0 "exit status"
 [ -p "$DATA/Fusenpad.txt" ] || fail "the phrase FIFO was touched"
