@@ -97,10 +97,8 @@ void BM_SaveMemos(benchmark::State& state)
 }
 BENCHMARK(BM_SaveMemos)->Unit(benchmark::kMillisecond);
 
-void BM_ExpandMacros(benchmark::State& state)
+void ExpandRepeatedly(benchmark::State& state, const std::string& text)
 {
-    const std::string text = "{%Y/%m/%d} {%H:%M:%S} {1997/06/05} {2030/12/31} {1990/01/01}\r\n"
-                             "{%#m/%#d} {%a} {%y-%m-%d %H:%M} {2000/02/29 12:00} {%j}";
     const COleDateTime now(2024, 6, 1, 9, 5, 0);
     const MacroTexts texts = CurrentMacroTexts();
     std::string out;
@@ -109,6 +107,26 @@ void BM_ExpandMacros(benchmark::State& state)
         benchmark::DoNotOptimize(out.data());
     }
 }
+
+void BM_ExpandMacros(benchmark::State& state)
+{
+    const std::string text = "{%Y/%m/%d} {%H:%M:%S} {1997/06/05} {2030/12/31} {1990/01/01}\r\n"
+                             "{%#m/%#d} {%a} {%y-%m-%d %H:%M} {2000/02/29 12:00} {%j}";
+    ExpandRepeatedly(state, text);
+}
 BENCHMARK(BM_ExpandMacros)->Unit(benchmark::kMicrosecond);
+
+// A 1 MB note with 1000 "{%c}" spread through it: the cost must follow the text's length, not
+// its length times the number of macros.
+void BM_ExpandMacrosLargeText(benchmark::State& state)
+{
+    std::string text;
+    const std::string filler(1000, 'a');
+    for (int i = 0; i < 1000; ++i)
+        text += filler + "{%c}";
+    ExpandRepeatedly(state, text);
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(BM_ExpandMacrosLargeText)->Unit(benchmark::kMillisecond);
 
 } // namespace

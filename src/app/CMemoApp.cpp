@@ -56,16 +56,19 @@ bool CMemoApp::InitInstance()
 #ifndef QT_NO_SESSIONMANAGER
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, frame, [this, frame](QSessionManager&) {
         m_exitRequested = true;
+        g_bUnattendedExit = true;
         frame->DestroyWindow();
     });
 #endif
     InstallExitSignals(frame, [this, frame] {
         m_exitRequested = true;
+        g_bUnattendedExit = true;
         frame->RequestExit();
     });
 
     LoadMemoFile();
     LoadStyleFile();
+    ReportRescueCopies();
     // A request that came while a start-up message was open may already have closed
     // everything; the event loop must not start after that, or the program would hang.
     if (m_exitRequested) {

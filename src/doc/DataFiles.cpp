@@ -1,8 +1,11 @@
 #include "DataFiles.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cstdio>
+#include <vector>
 
 #include "model/CMemoList.h"
 #include "model/CStyleList.h"
@@ -57,17 +60,73 @@ bool SaveStyleFile()
     return r.ok;
 }
 
+bool g_bUnattendedExit = false;
+
+bool SaveMemoFileAtExit()
+{
+    const FileResult r = SaveMemos(DataFilePath(kMemoFileName), g_memoList);
+    if (r.ok)
+        return true;
+    if (!g_bUnattendedExit)
+        MessageBox::Show(QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ保存ｴﾗｰ"), MessageBox::Stop);
+    const QString where = WriteRescueCopy();
+    if (where.isEmpty())
+        std::fprintf(stderr, "Fusenpad97: %s; no rescue copy could be written\n", r.error.c_str());
+    else
+        std::fprintf(stderr, "Fusenpad97: %s; rescue copy of the notes and styles written to %s\n",
+            r.error.c_str(), QFile::encodeName(where).constData());
+    return false;
+}
+
+QString RescueFolder()
+{
+    QString base = qEnvironmentVariable("XDG_STATE_HOME");
+    if (!QDir::isAbsolutePath(base))
+        base = QDir::homePath() + QStringLiteral("/.local/state");
+    return base + QStringLiteral("/Fusenpad97");
+}
+
+QString WriteRescueCopy()
+{
+    const QString root = RescueFolder();
+    const QString stem = root + QStringLiteral("/rescue-")
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString folder = stem;
+    for (int n = 2; QFileInfo::exists(folder); ++n)
+        folder = stem + QLatin1Char('-') + QString::number(n);
+    // The notes may be private: nobody else may read the copy.
+    if (!QDir().mkpath(root) || !QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        return {};
+    const std::string path = QFile::encodeName(folder).toStdString() + "/";
+    const std::vector<const CMemo*> records(g_memoList.begin(), g_memoList.end());
+    std::vector<const CMemoStl*> styles;
+    for (const auto& style : g_styleList)
+        styles.push_back(style.get());
+    const bool memos = WriteFileAtomically(path + kMemoFileName, WriteMemoStream(records)).ok;
+    const bool looks = WriteFileAtomically(path + kStyleFileName, WriteStyleStream(styles)).ok;
+    return memos || looks ? folder : QString();
+}
+
+void ReportRescueCopies()
+{
+    const QDir root(RescueFolder());
+    const QStringList folders = root.entryList({ QStringLiteral("rescue-*") }, QDir::Dirs, QDir::Name);
+    if (folders.isEmpty())
+        return;
+    QString text
+        = QStringLiteral("前回の終了時にﾒﾓを保存できなかったため、救出用のｺﾋﾟｰを残してあります。\n\n");
+    for (const QString& folder : folders)
+        text += root.filePath(folder) + QLatin1Char('\n');
+    text += QStringLiteral("\n中の Fusenpad.dat と MemoStyl.dat を終了後にﾃﾞｰﾀﾌｫﾙﾀﾞ（%1）へ戻すと、"
+                           "そのときのﾒﾓとｽﾀｲﾙが読み込まれます。不要になったらﾌｫﾙﾀﾞを削除してください。")
+                .arg(QFile::decodeName(g_startDir.c_str()));
+    MessageBox::Show(text, MessageBox::Warning);
+}
+
 std::string SetAsideBrokenFile(const std::string& path)
 {
-    const QString original = QFile::decodeName(path.c_str());
-    const QString stem = original + QStringLiteral(".broken-")
-        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString target = stem;
-    for (int n = 2; QFileInfo::exists(target); ++n)
-        target = stem + QLatin1Char('-') + QString::number(n);
-    if (!QFile::rename(original, target) && !QFile::copy(original, target))
-        return {};
-    return QFile::encodeName(QFileInfo(target).fileName()).toStdString();
+    return SetAsideDataFile(
+        path, QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")).toStdString());
 }
 
 void ReportBrokenFile(const char* kind, const std::string& path, const FileResult& r, std::size_t kept,
@@ -87,6 +146,7 @@ void ReportBrokenFile(const char* kind, const std::string& path, const FileResul
 void LoadStyleFile()
 {
     const std::string path = DataFilePath(kStyleFileName);
+    RemoveLeftoverTemporaries(path);
     const std::size_t before = g_styleList.GetCount();
     const FileResult r = LoadStyles(path, g_styleList);
     if (r.ok || r.missing)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <cstddef>
 #include <string>
 
@@ -15,10 +16,24 @@ std::string DataFilePath(const std::string& name);
 bool SaveMemoFile();
 bool SaveStyleFile();
 
+// The exit's save of the memo file. When it fails, a rescue copy of the notes and styles goes
+// to RescueFolder() and stderr says where; the save-error box is shown only when a user asked
+// for the exit (not for a signal or the session's end, when nobody may be there to close it).
+bool SaveMemoFileAtExit();
+extern bool g_bUnattendedExit; // a signal or the session's end is closing the program
+
+// "$XDG_STATE_HOME/Fusenpad97" (default ~/.local/state/Fusenpad97).
+QString RescueFolder();
+// Writes the memo and style lists into a new folder "rescue-yyyymmdd-hhmmss" of RescueFolder().
+// Returns that folder, empty when nothing could be written.
+QString WriteRescueCopy();
+// At start-up: tells the user where earlier rescue copies wait (nothing when there are none).
+void ReportRescueCopies();
+
 // Start-up reading of the styles into g_styleList. A file that cannot be read whole is
 // renamed aside, the user is told, and the styles read whole are kept.
 void LoadStyleFile();
-// Renames the file to "<name>.broken-yyyymmdd-hhmmss" (copies it when renaming fails).
+// Keeps a copy of the file as "<name>.broken-yyyymmdd-hhmmss" (a special file is moved there).
 // Returns the new file name, empty when the file could not be kept.
 std::string SetAsideBrokenFile(const std::string& path);
 // Tells the user that a data file could not be read whole and what became of it.

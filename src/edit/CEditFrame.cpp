@@ -538,7 +538,7 @@ bool CEditFrame::SaveMemo()
         return false;
 
     if (const CMemoStl* style = m_wndToolBar->m_wndStyleCombo->SelectedStyle()) {
-        m_memo.m_size = style->m_size;
+        m_memo.m_size = CMemoWnd::ClampToScreen(style->m_size);
         m_memo.m_frameStyle = style->m_frameStyle;
         m_memo.m_autoSize = style->m_autoSize;
         m_memo.m_spacing = style->m_spacing;
@@ -561,6 +561,8 @@ bool CEditFrame::SaveMemo()
         if (SortNew)
             ArrangeMemos(SortPos ? ID_ARRANGE_RIGHT : ID_ARRANGE_LEFT);
     }
+    // Set before the save: if it fails, the next save or the exit still writes the note.
+    g_bModified = 1;
     SaveMemoFile();
     return true;
 }

@@ -1,7 +1,6 @@
 #include "PhraseFile.h"
 
-#include <cstdio>
-
+#include "model/DataFile.h"
 #include "text/Cp932.h"
 #include "text/Utf8.h"
 
@@ -49,18 +48,10 @@ std::vector<Phrase> ParsePhrases(const std::string& raw)
 bool ReadPhraseFile(const std::string& path, std::vector<Phrase>& phrases)
 {
     phrases.clear();
-    // Plain stdio: a folder or a read error ends the reading without an exception.
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        return false;
+    // Never blocks on a FIFO and never reads an endless device.
     std::string content;
-    char buffer[8192];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        content.append(buffer, n);
-    const bool ok = !std::ferror(file);
-    std::fclose(file);
-    if (!ok)
+    const FileResult r = ReadDataFile(path, content);
+    if (!r.ok || r.missing)
         return false;
     phrases = ParsePhrases(content);
     return true;

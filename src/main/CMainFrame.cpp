@@ -342,6 +342,7 @@ void CMainFrame::EditMemo(CMemo* memo)
 {
     if (!memo) {
         memo = g_styleList.PrepareNewMemo();
+        memo->m_size = CMemoWnd::ClampToScreen(memo->m_size);
         SetNewMemoPos(memo);
     } else if (memo->m_owner) {
         // Opening the note for editing acknowledges its alarm.
@@ -361,6 +362,7 @@ void CMainFrame::CreateFromClipboard()
         return;
     CMemo memo;
     memo.Copy(*g_styleList.PrepareNewMemo());
+    memo.m_size = CMemoWnd::ClampToScreen(memo.m_size);
     SetNewMemoPos(&memo);
     std::string text;
     if (!GetClipboardText(text))
@@ -370,6 +372,8 @@ void CMainFrame::CreateFromClipboard()
     new CMemoWnd(&memo);
     if (SortNew)
         ArrangeMemos(SortPos ? ID_ARRANGE_RIGHT : ID_ARRANGE_LEFT);
+    // Set before the save: if it fails, the next save or the exit still writes the note.
+    g_bModified = 1;
     SaveMemoFile();
 }
 
@@ -500,8 +504,8 @@ void CMainFrame::DestroyWindow()
         TrayIcon(3);
         HotKeys(1);
         if (g_bModified)
-            SaveMemoFile();
-        QFile::remove(QFile::decodeName(QByteArray::fromStdString(ShortcutFilePath())));
+            SaveMemoFileAtExit();
+        RemoveShortcutFile();
         // An edit window still open (a signal or the session's end) goes without saving.
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* edit = qobject_cast<CEditFrame*>(w))

@@ -154,10 +154,11 @@ void CMemoWnd::AutoSize()
     m_textCtrl->setGeometry(QRect(QPoint(sx, sy), measured));
     m_textCtrl->SetText(text);
 
-    const int w = measured.width() + 2 * (sx + kFrameX) + 2;
-    const int h = measured.height() + 2 * (sy + kFrameY) + 2;
-    m_memo.m_size = CSize { w, h };
-    setGeometry(x(), y(), w, h);
+    // Negative spacing or a huge text must not give a size no window can have.
+    const CSize size = ClampToScreen(
+        CSize { measured.width() + 2 * (sx + kFrameX) + 2, measured.height() + 2 * (sy + kFrameY) + 2 });
+    m_memo.m_size = size;
+    setGeometry(x(), y(), size.cx, size.cy);
     LayoutChildren();
     update();
     KeepOnScreen();
@@ -200,6 +201,13 @@ void CMemoWnd::ApplyPlacement(bool arranging)
     LayoutChildren();
     update();
     KeepOnScreen();
+}
+
+CSize CMemoWnd::ClampToScreen(CSize size)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize d = screen ? screen->virtualGeometry().size() : QSize(INT32_MAX, INT32_MAX);
+    return ClampMemoSize(size, CSize { d.width(), d.height() });
 }
 
 void CMemoWnd::KeepOnScreen()

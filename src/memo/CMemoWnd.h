@@ -23,7 +23,10 @@ public:
     // The band around the client area is kFrameX + 1 by kFrameY + 1 pixels on every side.
     static constexpr int kFrameX = 4;
     static constexpr int kFrameY = 4;
-    static constexpr int kMinSize = 15;
+    static constexpr int kMinSize = kMinMemoSize;
+
+    // ClampMemoSize with the virtual screen's size.
+    static CSize ClampToScreen(CSize size);
 
     CMemo m_memo;
     int m_blinking = 0;

@@ -51,6 +51,8 @@ void AppendFromClipboard(CMemoWnd* wnd)
         wnd->AutoSize();
     else
         wnd->SetDisplayText();
+    // Set before the save: if it fails, the next save or the exit still writes the text.
+    g_bModified = 1;
     SaveMemoFile();
 }
 

@@ -1,7 +1,11 @@
 #include "MemoLinks.h"
 
 #include <QFile>
+#include <cstdlib>
+#include <fcntl.h>
 #include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "CMemoWnd.h"
 #include "MemoCommands.h"
@@ -62,20 +66,41 @@ QByteArray BrowserAddress(const std::string& url)
     return out;
 }
 
+namespace {
+std::string s_shortcutFile; // the one this process made, removed at exit
+} // namespace
+
 std::string ShortcutFilePath()
 {
-    return DataFilePath("~tmp.url");
+    return s_shortcutFile;
 }
 
 bool WriteShortcutFile(const std::string& url)
 {
-    QFile file(QFile::decodeName(QByteArray::fromStdString(ShortcutFilePath())));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    RemoveShortcutFile();
+    // A private folder, and a new file under a fresh name created exclusively: a link or a file
+    // someone else put there is never followed or overwritten.
+    std::string folder = qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString();
+    struct stat info { };
+    if (folder.empty() || folder[0] != '/' || ::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+        folder = g_startDir;
+    std::string path = folder + "/~tmp-XXXXXX.url";
+    const int fd = ::mkostemps(path.data(), 4, O_CLOEXEC);
+    if (fd < 0)
         return false;
+    s_shortcutFile = path;
     const std::string content = "[InternetShortcut]\nURL=" + url + "\n";
-    const bool written = file.write(content.data(), static_cast<qint64>(content.size()))
-        == static_cast<qint64>(content.size());
-    return file.flush() && written;
+    const bool written = ::write(fd, content.data(), content.size()) == static_cast<ssize_t>(content.size());
+    return ::close(fd) == 0 && written;
+}
+
+void RemoveShortcutFile()
+{
+    if (!s_shortcutFile.empty())
+        ::unlink(s_shortcutFile.c_str());
+    s_shortcutFile.clear();
+    // Where earlier versions left it; removing the name never touches what a link points to.
+    ::unlink(DataFilePath("~tmp.url").c_str());
 }
 
 void OpenUrl(CMemoWnd* wnd)

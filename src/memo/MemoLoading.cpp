@@ -6,12 +6,12 @@
 #include "doc/DataFiles.h"
 #include "model/MemoFile.h"
 
-// Once a damaged file is aside, the records read whole are written under its name at once
-// (before the message box, which an exit request may interrupt): otherwise the next start
-// would find nothing.
+// Once a copy of a damaged file is aside, the records read whole replace it at once (before
+// the message box, which an exit request may interrupt), so the name always holds notes.
 void LoadMemoFile()
 {
     const std::string path = DataFilePath(kMemoFileName);
+    RemoveLeftoverTemporaries(path);
     std::vector<CMemo> records;
     const FileResult r = LoadMemos(path, records);
     for (const CMemo& record : records)

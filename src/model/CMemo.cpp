@@ -1,5 +1,7 @@
 #include "CMemo.h"
 
+#include <algorithm>
+
 #include "CArchive.h"
 #include "Settings.h"
 #include "text/DateMacros.h"
@@ -82,4 +84,12 @@ bool CMemo::Serialize(CArchiveReader& ar)
     SetFont(font);
     SetBackColor(backColor);
     return true;
+}
+
+CSize ClampMemoSize(CSize size, CSize largest)
+{
+    const auto side = [](std::int32_t value, std::int32_t most) {
+        return std::clamp(value, kMinMemoSize, std::max(most, kMinMemoSize));
+    };
+    return { side(size.cx, largest.cx), side(size.cy, largest.cy) };
 }

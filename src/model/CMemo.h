@@ -55,3 +55,10 @@ private:
     COLORREF m_backColor = 0;
     LOGFONT m_logFont;
 };
+
+// Smallest side of a note window.
+inline constexpr int kMinMemoSize = 15;
+
+// A size the program computes or copies from a style, made one a note window can take: each
+// side between kMinMemoSize and the side of largest (the virtual screen).
+CSize ClampMemoSize(CSize size, CSize largest);

@@ -7,17 +7,10 @@
 #include "CMemo.h"
 #include "CMemoList.h"
 #include "CStyleList.h"
+#include "DataFile.h"
 
 inline constexpr const char* kMemoFileName = "Fusenpad.dat";
 inline constexpr const char* kStyleFileName = "MemoStyl.dat";
-
-// Outcome of reading or writing a data file. error is UTF-8 text for the user.
-struct FileResult {
-    bool ok = true;
-    bool missing = false; // load: the file does not exist (not an error); other open errors fail
-    std::string error; // why it failed
-    std::uint64_t offset = 0; // load: byte offset where reading stopped
-};
 
 // Reads the memo file into records (file order; the vector is cleared first). On a damaged
 // file the records read whole are returned with ok = false.
@@ -36,7 +29,3 @@ FileResult ReadMemoStream(const std::string& bytes, std::vector<CMemo>& records)
 FileResult ReadStyleStream(const std::string& bytes, std::vector<CMemoStl>& styles);
 // "CMemo", "CMemoStl", or empty when the stream does not start with a class declaration.
 std::string PeekStreamClass(const std::string& bytes);
-
-// Writes bytes to path through a temporary file in the same folder, renamed over the old
-// file only after everything was written and synced.
-FileResult WriteFileAtomically(const std::string& path, const std::string& bytes);

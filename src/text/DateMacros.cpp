@@ -23,36 +23,69 @@ std::string DayCountText(const COleDateTime& today, const COleDateTime& date, co
     return tmpl.substr(0, at) + std::to_string(std::llabs(days)) + tmpl.substr(at + 1);
 }
 
+std::string MacroReplacement(
+    const std::string& contents, const COleDateTime& now, const COleDateTime& today, const MacroTexts& texts)
+{
+    COleDateTime date;
+    if (ParseDate(contents, date))
+        return DayCountText(today, date, texts);
+    std::string format = contents;
+    ExpandDateCodes(format, now);
+    return FormatDate(now, format);
+}
+
 } // namespace
 
+// Each replacement goes back to the start of the working text, but nothing before the macro it
+// replaced can match again: that prefix holds neither brace (the "{" was the first, the "}"
+// after it was the first). So the prefix is final, and the text still to scan is the
+// replacement followed by the rest, kept in one buffer with room in front, so that a
+// replacement is put in place of the bytes it consumed instead of moving the whole rest.
 bool ExpandMacros(const std::string& text, std::string* out, const COleDateTime& now, const MacroTexts& texts)
 {
-    std::string work = text;
+    std::string done;
+    std::string buffer = text;
+    std::size_t head = 0; // the text still to scan is buffer[head..]
     bool found = false;
     const COleDateTime today = now.DateOnly();
     for (int replacements = 0; replacements < kMaxMacroReplacements; ++replacements) {
-        const std::size_t d = cp932::FindChar(work, '{');
-        if (d == cp932::npos)
-            break;
+        const std::string_view rest = std::string_view(buffer).substr(head);
+        std::size_t d = cp932::npos;
+        std::size_t e = cp932::npos;
         // The first "}" anywhere, even before the "{": a stray one ends the search.
-        const std::size_t e = cp932::FindChar(work, '}');
-        if (e == cp932::npos || e < d + 2)
+        for (std::size_t i = 0; i < rest.size(); i += cp932::CharLength(rest, i)) {
+            if (rest[i] == '}') {
+                e = i;
+                break;
+            }
+            if (rest[i] == '{' && d == cp932::npos)
+                d = i;
+        }
+        if (d == cp932::npos || e == cp932::npos || e < d + 2)
             break;
         found = true;
         if (!out)
             break;
-        std::string contents = work.substr(d + 1, e - d - 1);
-        std::string replacement;
-        COleDateTime date;
-        if (ParseDate(contents, date)) {
-            replacement = DayCountText(today, date, texts);
+        done.append(rest.substr(0, d));
+        const std::string replacement
+            = MacroReplacement(std::string(rest.substr(d + 1, e - d - 1)), now, today, texts);
+        head += e + 1;
+        if (replacement.size() <= head) {
+            head -= replacement.size();
+            buffer.replace(head, replacement.size(), replacement);
         } else {
-            ExpandDateCodes(contents, now);
-            replacement = FormatDate(now, contents);
+            // Room in front as large as what is left, so that growing stays linear overall.
+            const std::size_t left = buffer.size() - head;
+            std::string grown(left + replacement.size(), '\0');
+            grown += replacement;
+            grown.append(buffer, head, left);
+            buffer = std::move(grown);
+            head = left + replacement.size();
         }
-        work.replace(d, e + 1 - d, replacement);
     }
-    if (out)
-        *out = std::move(work);
+    if (out) {
+        done.append(buffer, head, std::string::npos);
+        *out = std::move(done);
+    }
     return found;
 }

@@ -1,4 +1,5 @@
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -25,6 +26,13 @@ QByteArray ReadAll(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
 }
 
 const std::string kSlashes(59, '/');
@@ -99,17 +107,43 @@ TEST(BrowserAddressTest, KeepsEscapesAndEncodesOnlyWhatCannotStandInAnAddress)
     }
 }
 
-TEST_F(CommandTest, ShortcutFileHoldsTheAddressInTwoLines)
+// The shortcut file goes to a private folder under a fresh name: a link or file planted under
+// the old name is never followed or overwritten, and each write leaves one file.
+TEST_F(CommandTest, ShortcutFileHoldsTheAddressAndNeverFollowsALink)
 {
+    const QString runtime = DataPath("runtime");
+    ASSERT_TRUE(QDir().mkdir(runtime));
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    WriteAll(DataPath("victim"), "keep");
+    ASSERT_TRUE(QFile::link(DataPath("victim"), DataPath("~tmp.url")));
+    ASSERT_TRUE(QFile::link(DataPath("victim"), runtime + QStringLiteral("/~tmp.url")));
+
     ASSERT_TRUE(WriteShortcutFile(Sj("http://a.example/日本")));
-    EXPECT_EQ(ReadAll(DataPath("~tmp.url")),
+    const QString first = QFile::decodeName(ShortcutFilePath().c_str());
+    EXPECT_EQ(QFileInfo(first).absolutePath(), QFileInfo(runtime).absoluteFilePath());
+    EXPECT_FALSE(QFileInfo(first).isSymLink());
+    EXPECT_EQ(ReadAll(first),
         QByteArray::fromStdString("[InternetShortcut]\nURL=" + Sj("http://a.example/日本") + "\n"));
     ASSERT_TRUE(WriteShortcutFile("ftp://b/"));
-    EXPECT_EQ(ReadAll(DataPath("~tmp.url")), QByteArray("[InternetShortcut]\nURL=ftp://b/\n"));
+    EXPECT_FALSE(QFile::exists(first));
+    EXPECT_EQ(ReadAll(QFile::decodeName(ShortcutFilePath().c_str())),
+        QByteArray("[InternetShortcut]\nURL=ftp://b/\n"));
+    EXPECT_EQ(ReadAll(DataPath("victim")), QByteArray("keep"));
+    EXPECT_EQ(QDir(runtime).entryList(QDir::Files | QDir::System).size(), 2); // the planted link and ours
+
+    // At exit both names go; a link's target stays.
+    RemoveShortcutFile();
+    EXPECT_TRUE(ShortcutFilePath().empty());
+    EXPECT_FALSE(QFileInfo::exists(DataPath("~tmp.url")) || QFileInfo(DataPath("~tmp.url")).isSymLink());
+    EXPECT_EQ(ReadAll(DataPath("victim")), QByteArray("keep"));
+    qputenv("XDG_RUNTIME_DIR", savedRuntime);
 }
 
 TEST_F(CommandTest, UnwritableShortcutFileIsReported)
 {
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(DataPath("missing/runtime")));
     g_startDir = QFile::encodeName(DataPath("missing/folder")).toStdString();
     CMemo rec = Record(10, 10, 100, 60);
     rec.m_text = "http://a.example/";
@@ -117,6 +151,7 @@ TEST_F(CommandTest, UnwritableShortcutFileIsReported)
     MessageBox::setNextAnswer(MessageBox::AnswerOk);
     OpenUrl(w);
     EXPECT_EQ(MessageBox::lastText(), QStringLiteral("URLﾌｧｲﾙ書き込みｴﾗｰ"));
+    qputenv("XDG_RUNTIME_DIR", savedRuntime);
 }
 
 TEST_F(CommandTest, DeletionLogEntryBytes)

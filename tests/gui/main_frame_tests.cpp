@@ -15,15 +15,18 @@
 #include "doc/BusyState.h"
 #include "doc/DataFiles.h"
 #include "edit/CEditFrame.h"
+#include "edit/CEditViewEX.h"
 #include "main/CMainFrame.h"
 #include "main/TrayMenu.h"
 #include "memo/CMemoWnd.h"
+#include "memo/MemoCommands.h"
 #include "model/CMemoList.h"
 #include "model/MemoFile.h"
 #include "model/Settings.h"
 #include "note_helpers.h"
 #include "platform/Codec.h"
 #include "platform/MenuTable.h"
+#include "platform/MessageBox.h"
 #include "resource.h"
 
 namespace {
@@ -353,6 +356,50 @@ TEST_F(MainFrameTest, TrayMenuStructureTextsAndIds)
         "57665 Fusenpad97の終了",
     };
     EXPECT_EQ(got, want);
+}
+
+// Each command that saves at once keeps its change marked unsaved when that save fails, so
+// the exit writes it once the folder is usable again: no note is lost.
+TEST_F(MainFrameTest, ChangesWhoseSaveFailedAreWrittenAtTheExit)
+{
+    const QString memoFile = m_dir.filePath(QStringLiteral("Fusenpad.dat"));
+    ASSERT_TRUE(QDir().mkdir(memoFile)); // the rename over it fails
+    const auto expectFailedSave = [](const char* what) {
+        EXPECT_EQ(g_bModified, 1) << what;
+        EXPECT_EQ(MessageBox::lastText(), QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ保存ｴﾗｰ")) << what;
+        g_bModified = 0; // each command must set it again
+        MessageBox::setNextAnswer(MessageBox::AnswerOk);
+        MessageBox::Show(QStringLiteral("-"), MessageBox::Information);
+    };
+
+    QApplication::clipboard()->setText(QStringLiteral("from the clipboard"));
+    MessageBox::setNextAnswer(MessageBox::AnswerOk);
+    m_frame->CreateFromClipboard();
+    ASSERT_EQ(g_memoList.GetCount(), 1u);
+    expectFailedSave("create from the clipboard");
+
+    QApplication::clipboard()->setText(QStringLiteral("appended"));
+    MessageBox::setNextAnswer(MessageBox::AnswerOk);
+    AppendFromClipboard((*g_memoList.begin())->m_owner);
+    expectFailedSave("append from the clipboard");
+
+    CMemo fresh;
+    fresh.Copy(*g_styleList.PrepareNewMemo());
+    auto* edit = new CEditFrame(&fresh);
+    edit->m_wndView->setPlainText(QStringLiteral("edited"));
+    MessageBox::setNextAnswer(MessageBox::AnswerOk);
+    EXPECT_TRUE(edit->SaveMemo());
+    expectFailedSave("save in the edit window");
+    delete edit;
+
+    ASSERT_TRUE(QDir().rmdir(memoFile));
+    g_bModified = 1;
+    m_frame->DestroyWindow();
+    std::vector<CMemo> saved;
+    ASSERT_TRUE(LoadMemos(QFile::encodeName(memoFile).toStdString(), saved).ok);
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(saved[0].m_text, "from the clipboard\r\nappended");
+    EXPECT_EQ(saved[1].m_text, "edited");
 }
 
 TEST_F(MainFrameTest, CreateFromClipboardWithoutTextCreatesNothing)

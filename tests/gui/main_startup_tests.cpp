@@ -1,11 +1,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <csignal>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -34,6 +36,7 @@ struct PrivateUserDirs {
         QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("config"))));
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_dir.path()));
+        qputenv("XDG_STATE_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("state"))));
     }
     QTemporaryDir m_dir;
 };
@@ -148,6 +151,37 @@ TEST_F(StartupTest, DamagedMemoFileIsKeptAsideAndTheWholeRecordsAreUsed)
     EXPECT_TRUE(text.contains(QStringLiteral("1件"))) << text.toStdString();
 }
 
+// A damaged memo file behind a link: the link stays, its target gets the notes read whole with
+// the mode it had, and a temporary left by a killed save is gone.
+TEST_F(StartupTest, RecoveryKeepsALinkedMemoFileAndItsMode)
+{
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("elsewhere")));
+    const QString target = m_dir.filePath(QStringLiteral("elsewhere/notes.dat"));
+    const QString link = m_dir.filePath(QStringLiteral("Fusenpad.dat"));
+    std::string bytes = TwoNotes();
+    bytes.resize(bytes.size() - 7);
+    WriteAll(target, QByteArray::fromStdString(bytes));
+    ASSERT_TRUE(QFile::setPermissions(target,
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+    ASSERT_TRUE(QFile::link(target, link));
+    WriteAll(target + QStringLiteral(".a1B2c3"), "left by a killed save");
+
+    MessageBox::setNextAnswer(MessageBox::AnswerOk);
+    LoadMemoFile();
+
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    std::vector<CMemo> saved;
+    ASSERT_TRUE(LoadMemos(QFile::encodeName(target).toStdString(), saved).ok);
+    ASSERT_EQ(saved.size(), 1u);
+    struct stat info { };
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0644u);
+    EXPECT_EQ(QDir(m_dir.filePath(QStringLiteral("elsewhere"))).entryList(QDir::Files), QStringList { QStringLiteral("notes.dat") });
+    const QStringList aside = AsideFiles(QStringLiteral("Fusenpad.dat"));
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(ReadAll(m_dir.filePath(aside[0])), QByteArray::fromStdString(bytes));
+}
+
 TEST_F(StartupTest, DamagedStyleFileIsKeptAsideWithTheStylesReadWhole)
 {
     CMemoStl one, two;
@@ -198,6 +232,60 @@ TEST_F(StartupTest, FailedSavesShowTheirMessagesAndKeepTheDirtyFlag)
     MessageBox::setNextAnswer(MessageBox::AnswerOk);
     EXPECT_FALSE(SaveStyleFile());
     EXPECT_EQ(MessageBox::lastText(), QStringLiteral("ｽﾀｲﾙﾌｧｲﾙ保存ｴﾗｰ"));
+}
+
+// A save that fails at the exit leaves a rescue copy of every note and style; only an exit a
+// user asked for shows the box (a signal's or the session's end must not wait on it).
+TEST_F(StartupTest, FailedExitSaveWritesARescueCopy)
+{
+    const QString rescueRoot = RescueFolder();
+    ASSERT_TRUE(rescueRoot.startsWith(s_userDirs.m_dir.path()));
+    QDir(rescueRoot).removeRecursively();
+    CMemo record;
+    record.m_size = { 100, 60 };
+    record.m_text = "unsaved";
+    new CMemoWnd(&record);
+    g_styleList.AddTail(std::make_unique<CMemoStl>(CMemoStl::BuiltInDefault()));
+    // The memo file's name taken by a folder: the rename fails.
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("Fusenpad.dat")));
+
+    for (const bool unattended : { true, false }) {
+        SCOPED_TRACE(unattended ? "signal" : "menu");
+        MarkMessages();
+        g_bUnattendedExit = unattended;
+        g_bModified = 1;
+        MessageBox::setNextAnswer(MessageBox::AnswerOk);
+        EXPECT_FALSE(SaveMemoFileAtExit());
+        g_bUnattendedExit = false;
+        EXPECT_EQ(g_bModified, 1);
+        EXPECT_EQ(
+            MessageBox::lastText(), unattended ? QStringLiteral("-") : QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ保存ｴﾗｰ"));
+    }
+    const QStringList copies = QDir(rescueRoot).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    ASSERT_EQ(copies.size(), 2);
+    for (const QString& copy : copies) {
+        const QString folder = rescueRoot + QLatin1Char('/') + copy;
+        EXPECT_EQ(QFileInfo(folder).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
+        std::vector<CMemo> saved;
+        ASSERT_TRUE(
+            LoadMemos(QFile::encodeName(folder + QStringLiteral("/Fusenpad.dat")).toStdString(), saved).ok);
+        ASSERT_EQ(saved.size(), 1u);
+        EXPECT_EQ(saved[0].m_text, "unsaved");
+        CStyleList styles;
+        ASSERT_TRUE(
+            LoadStyles(QFile::encodeName(folder + QStringLiteral("/MemoStyl.dat")).toStdString(), styles).ok);
+        EXPECT_EQ(styles.GetCount(), 1u);
+    }
+
+    // The next start says where the copies are.
+    MessageBox::setNextAnswer(MessageBox::AnswerOk);
+    ReportRescueCopies();
+    EXPECT_TRUE(MessageBox::lastText().contains(rescueRoot + QLatin1Char('/') + copies[0]));
+    EXPECT_TRUE(MessageBox::lastText().contains(rescueRoot + QLatin1Char('/') + copies[1]));
+    QDir(rescueRoot).removeRecursively();
+    MarkMessages();
+    ReportRescueCopies();
+    EXPECT_EQ(MessageBox::lastText(), QStringLiteral("-"));
 }
 
 TEST(StartupExit, SignalDuringTheDamagedFileMessageEndsStartupWithTheNotesSaved)

@@ -142,6 +142,43 @@ TEST_F(MemoWndTest, AutoSizeFitsTheUnwrappedTextExactly)
     EXPECT_EQ(w->TextCtrl()->size(), text.size());
 }
 
+// Sizes the program computes or copies in are ones a window can have; a stored size that is
+// only read and written back stays as it was.
+TEST_F(MemoWndTest, ComputedAndCopiedSizesAreClampedStoredOnesKept)
+{
+    const QSize screen = QGuiApplication::primaryScreen()->virtualGeometry().size();
+    struct Case {
+        const char* name;
+        CPoint spacing;
+        const char* text;
+        QSize expected; // -1: the screen's side
+    };
+    const Case cases[] = {
+        { "negative spacing", { -1000, -1000 }, "x", { 15, 15 } },
+        { "spacing past the screen", { 1 << 20, 1 << 20 }, "x", { -1, -1 } },
+        { "mixed", { -1000, 1 << 20 }, "x", { 15, -1 } },
+    };
+    for (const Case& c : cases) {
+        CMemo rec = Record(0, 0, 30, 30);
+        rec.m_text = c.text;
+        rec.m_spacing = c.spacing;
+        CMemoWnd* w = Make(rec);
+        w->AutoSize();
+        const QSize expected(c.expected.width() < 0 ? screen.width() : c.expected.width(),
+            c.expected.height() < 0 ? screen.height() : c.expected.height());
+        EXPECT_EQ((QSize { w->m_memo.m_size.cx, w->m_memo.m_size.cy }), expected) << c.name;
+    }
+
+    EXPECT_EQ(CMemoWnd::ClampToScreen({ 2147483647, -2147483647 - 1 }), (CSize { screen.width(), 15 }));
+    EXPECT_EQ(CMemoWnd::ClampToScreen({ 200, 150 }), (CSize { 200, 150 }));
+
+    // Loaded as stored, not auto-sized: the record keeps its values for the next save.
+    CMemo stored = Record(0, 0, 30, 30);
+    stored.m_autoSize = 0;
+    stored.m_size = { 2147483647, -5 };
+    EXPECT_EQ(Make(stored)->m_memo.m_size, (CSize { 2147483647, -5 }));
+}
+
 TEST_F(MemoWndTest, TextRectFollowsTheSpacing)
 {
     CMemo rec = Record(10, 10, 110, 90);

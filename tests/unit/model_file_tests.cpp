@@ -13,6 +13,7 @@
 #include "model/CArchive.h"
 #include "model/MemoFile.h"
 #include "model_bytes.h"
+#include "model_files.h"
 
 namespace fs = std::filesystem;
 
@@ -79,18 +80,6 @@ void ExpectSameStoredFields(const CMemo& a, const CMemo& b)
     EXPECT_EQ(a.m_updated.m_status, b.m_updated.m_status);
     EXPECT_EQ(a.m_text, b.m_text);
     EXPECT_EQ(std::memcmp(&a.GetLogFont(), &b.GetLogFont(), sizeof(LOGFONT)), 0);
-}
-
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
 }
 
 class TempDir : public ::testing::Test {

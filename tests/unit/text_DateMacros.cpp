@@ -4,6 +4,10 @@
 #include "text/Cp932.h"
 #include "text/DateMacros.h"
 
+#include <random>
+
+#include "macro_reference.h"
+
 namespace {
 
 std::string J(const char* utf8)
@@ -137,6 +141,49 @@ TEST(DateMacros, ClockWithoutACalendarValueShowsNothing)
         EXPECT_TRUE(ExpandMacros(J("a{1997/06/01}b{%d}c"), &out, now, Defaults()));
         EXPECT_EQ(out, "abc");
     }
+}
+
+// Replacements that end in a lead byte join with the byte after the macro, and templates
+// holding braces feed the next step: the one-pass expansion must match the rescanning one.
+TEST(DateMacros, SameResultsAsRescanningTheWholeText)
+{
+    const std::vector<MacroTexts> templates = {
+        Defaults(),
+        { "\x83", "\x83{%d}", "}{" }, // a lone lead byte before "}" makes "マ"
+        { "{1997/06/05}@", "{1997/06/01}", "{%d}}{" }, // self-referencing and stray braces
+        { "a{", "{}", "@{1997/05/30}" },
+    };
+    const std::vector<std::string> pieces = { "{", "}", "{%d}", "{1997/06/05}", "{1997/06/01}",
+        "{1997/05/30}", "\x83", "\x83{", "\x83}", "x", "%", "@", "{%#m/%#d}", "{}", "\x82\xa0" };
+    std::mt19937 random(97);
+    for (const MacroTexts& texts : templates) {
+        for (int round = 0; round < 3000; ++round) {
+            std::string text;
+            const int count = std::uniform_int_distribution<int>(0, 12)(random);
+            for (int i = 0; i < count; ++i)
+                text += pieces[std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(random)];
+            std::string fast;
+            std::string slow;
+            const bool fastFound = ExpandMacros(text, &fast, kNow, texts);
+            ASSERT_EQ(fastFound, ExpandMacrosByRescanning(text, &slow, kNow, texts)) << text;
+            ASSERT_EQ(fast, slow) << text;
+            ASSERT_EQ(ExpandMacros(text, nullptr, kNow, texts), fastFound) << text;
+        }
+    }
+}
+
+TEST(DateMacros, ManyMacrosInALongText)
+{
+    std::string text;
+    for (int i = 0; i < 1500; ++i)
+        text += std::string(100, 'a') + "{%d}";
+    std::string out;
+    ASSERT_TRUE(ExpandMacros(text, &out, kNow, Defaults()));
+    std::string slow;
+    ExpandMacrosByRescanning(text, &slow, kNow, Defaults());
+    EXPECT_EQ(out, slow);
+    // The cap leaves the last 500 macros as they are.
+    EXPECT_EQ(out.find("{%d}"), 1000 * 102u + 100);
 }
 
 } // namespace

@@ -1,0 +1,353 @@
+#include "DataFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+WriteStep s_faultStep = WriteStep::Open;
+int s_faultError = 0;
+
+// errno of an injected fault at step, 0 when the step runs for real.
+int Fault(WriteStep step)
+{
+    return s_faultError != 0 && s_faultStep == step ? s_faultError : 0;
+}
+
+std::string SystemError(const char* what, int error)
+{
+    return std::string(what) + ": " + std::strerror(error);
+}
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd)
+        : m_fd(fd)
+    {
+    }
+    ~FileDescriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int Get() const { return m_fd; }
+    int Release()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return fd;
+    }
+
+private:
+    int m_fd;
+};
+
+std::string DirectoryOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    if (slash == 0)
+        return "/";
+    return path.substr(0, slash);
+}
+
+std::string BaseNameOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// A link to the data file is kept: the file it points to is replaced.
+std::string ResolveTarget(const std::string& path)
+{
+    struct stat info { };
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+        return path;
+    std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
+    return resolved ? std::string(resolved.get()) : path;
+}
+
+bool WriteAll(int fd, const char* data, std::size_t size, int& error)
+{
+    std::size_t done = 0;
+    while (done < size) {
+        const std::size_t chunk = std::min<std::size_t>(size - done, 1 << 20);
+        const ssize_t n = ::write(fd, data + done, chunk);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            error = errno;
+            return false;
+        }
+        if (n == 0) {
+            error = ENOSPC;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool WriteBytes(int fd, const std::string& bytes, int& error)
+{
+    if (const int fault = Fault(WriteStep::Write)) {
+        WriteAll(fd, bytes.data(), bytes.size() / 2, error);
+        error = fault;
+        return false;
+    }
+    return WriteAll(fd, bytes.data(), bytes.size(), error);
+}
+
+// Some file systems cannot sync a folder; that is no failure of the save.
+int SyncFolder(const std::string& directory)
+{
+    if (const int fault = Fault(WriteStep::SyncFolder))
+        return fault;
+    FileDescriptor dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.Get() < 0)
+        return 0;
+    if (::fsync(dir.Get()) != 0 && errno != EINVAL && errno != EROFS)
+        return errno;
+    return 0;
+}
+
+// A second name for the old file, so that a save whose folder sync fails can put it back.
+std::string LinkOldFile(const std::string& target)
+{
+    std::string name = target + ".XXXXXX";
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    ::close(fd);
+    ::unlink(name.c_str());
+    if (::link(target.c_str(), name.c_str()) != 0)
+        return {};
+    return name;
+}
+
+bool IsTemporaryName(const std::string& name, const std::string& base)
+{
+    if (name.size() != base.size() + 7 || name.compare(0, base.size(), base) != 0 || name[base.size()] != '.')
+        return false;
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(base.size()) + 1, name.end(),
+        [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
+}
+
+bool Exists(const std::string& path)
+{
+    struct stat info { };
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+// Copies the file at source (a regular file, through a link) to the new name target, made
+// complete and synced before it appears under that name. The copy is written under the
+// temporary pattern of source, which start-up removes when a kill interrupts it.
+bool CopyFile(const std::string& source, const std::string& target, bool& unreadable)
+{
+    FileDescriptor in(::open(source.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat info { };
+    if (in.Get() < 0 || ::fstat(in.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        unreadable = true;
+        return false;
+    }
+    std::string temp = source + ".XXXXXX";
+    FileDescriptor out(::mkostemp(temp.data(), O_CLOEXEC));
+    if (out.Get() < 0)
+        return false;
+    ::fchmod(out.Get(), info.st_mode & 07777);
+    bool ok = true;
+    char buffer[65536];
+    int error = 0;
+    for (;;) {
+        const ssize_t n = ::read(in.Get(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        if (!WriteAll(out.Get(), buffer, static_cast<std::size_t>(n), error)) {
+            ok = false;
+            break;
+        }
+    }
+    ok = ok && ::fsync(out.Get()) == 0 && ::close(out.Release()) == 0 && !Exists(target)
+        && ::rename(temp.c_str(), target.c_str()) == 0;
+    if (!ok)
+        ::unlink(temp.c_str());
+    return ok;
+}
+
+} // namespace
+
+FileResult ReadDataFile(const std::string& path, std::string& bytes)
+{
+    FileResult result;
+    bytes.clear();
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.Get() < 0) {
+        if (errno == ENOENT) {
+            result.missing = true;
+        } else {
+            result.ok = false;
+            result.error = SystemError("ファイルを開けません", errno);
+        }
+        return result;
+    }
+    struct stat info { };
+    if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        result.ok = false;
+        result.error = "通常のファイルではありません";
+        return result;
+    }
+    const std::string tooLarge
+        = "ファイルが大きすぎます（上限 " + std::to_string(kMaxDataFileSize >> 20) + " MiB）";
+    if (static_cast<std::uint64_t>(info.st_size) > kMaxDataFileSize) {
+        result.ok = false;
+        result.error = tooLarge;
+        return result;
+    }
+    bytes.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd.Get(), buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            result.ok = false;
+            result.error = SystemError("ファイルを読めません", errno);
+            result.offset = bytes.size();
+            return result;
+        }
+        if (n == 0)
+            break;
+        // A file that grows while it is read (or reports no size) is still bounded.
+        if (bytes.size() + static_cast<std::size_t>(n) > kMaxDataFileSize) {
+            result.ok = false;
+            result.error = tooLarge;
+            result.offset = bytes.size();
+            bytes.clear();
+            return result;
+        }
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    return result;
+}
+
+void SetWriteFault(WriteStep step, int error)
+{
+    s_faultStep = step;
+    s_faultError = error;
+}
+
+FileResult WriteFileAtomically(const std::string& path, const std::string& bytes)
+{
+    FileResult result;
+    result.ok = false;
+    const std::string target = ResolveTarget(path);
+    const std::string directory = DirectoryOf(target);
+
+    std::string temp = target + ".XXXXXX";
+    const int openFault = Fault(WriteStep::Open);
+    FileDescriptor fd(openFault ? -1 : ::mkostemp(temp.data(), O_CLOEXEC));
+    if (fd.Get() < 0) {
+        result.error = SystemError("一時ファイルを作れません", openFault ? openFault : errno);
+        return result;
+    }
+
+    struct stat old { };
+    const bool hadOld = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    if (hadOld)
+        ::fchmod(fd.Get(), old.st_mode & 07777);
+
+    const char* step = nullptr;
+    int error = 0;
+    std::string backup;
+    if (!WriteBytes(fd.Get(), bytes, error)) {
+        step = "ファイルを書けません";
+    } else if ((error = Fault(WriteStep::Sync)) != 0 || ::fsync(fd.Get()) != 0
+        || ::close(fd.Release()) != 0) {
+        step = "ファイルを書けません";
+        if (error == 0)
+            error = errno;
+    } else {
+        if (hadOld)
+            backup = LinkOldFile(target);
+        if ((error = Fault(WriteStep::Rename)) != 0 || ::rename(temp.c_str(), target.c_str()) != 0) {
+            step = "ファイルを置き換えられません";
+            if (error == 0)
+                error = errno;
+        } else if ((error = SyncFolder(directory)) != 0) {
+            // The new name may not last: the old file is put back and the save counts as failed.
+            step = "フォルダを同期できません";
+            if (!backup.empty() && ::rename(backup.c_str(), target.c_str()) == 0)
+                backup.clear();
+        }
+    }
+    if (!backup.empty())
+        ::unlink(backup.c_str());
+    if (step) {
+        ::unlink(temp.c_str());
+        result.error = SystemError(step, error);
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+namespace {
+void RemoveTemporariesOf(const std::string& path)
+{
+    const std::string directory = DirectoryOf(path);
+    const std::string base = BaseNameOf(path);
+    struct CloseDir {
+        void operator()(DIR* d) const { ::closedir(d); }
+    };
+    std::unique_ptr<DIR, CloseDir> dir(::opendir(directory.c_str()));
+    if (!dir)
+        return;
+    while (const dirent* entry = ::readdir(dir.get())) {
+        const std::string name = entry->d_name;
+        if (!IsTemporaryName(name, base))
+            continue;
+        const std::string full = directory + "/" + name;
+        struct stat info { };
+        if (::lstat(full.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+            ::unlink(full.c_str());
+    }
+}
+} // namespace
+
+void RemoveLeftoverTemporaries(const std::string& path)
+{
+    // Saves write next to a link's target; a copy set aside is written next to the link.
+    RemoveTemporariesOf(path);
+    const std::string target = ResolveTarget(path);
+    if (target != path)
+        RemoveTemporariesOf(target);
+}
+
+std::string SetAsideDataFile(const std::string& path, const std::string& stamp)
+{
+    const std::string stem = path + ".broken-" + stamp;
+    std::string aside = stem;
+    for (int n = 2; Exists(aside); ++n)
+        aside = stem + "-" + std::to_string(n);
+    bool unreadable = false;
+    if (CopyFile(path, aside, unreadable))
+        return BaseNameOf(aside);
+    // Nothing of a special or unopenable file can be recovered; moving it away loses nothing.
+    if (unreadable && ::rename(path.c_str(), aside.c_str()) == 0)
+        return BaseNameOf(aside);
+    return {};
+}
