@@ -35,6 +35,8 @@ int main(int argc, char** argv)
         return 1;
     }
     g_startDir = QFile::encodeName(dataDir).toStdString();
+    if (!options.dataDir.isEmpty())
+        g_dataDirOption = g_startDir;
 
     CMemoApp memoApp;
     if (!memoApp.InitInstance())

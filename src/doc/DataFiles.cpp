@@ -15,6 +15,7 @@
 #include "text/COleDateTime.h"
 
 std::string g_startDir;
+std::string g_dataDirOption;
 
 std::string DataFilePath(const std::string& name)
 {

@@ -7,6 +7,8 @@
 struct FileResult;
 
 extern std::string g_startDir; // the data directory, fixed at start-up
+// The folder given with --data-dir, empty when the default one is used; the login start keeps it.
+extern std::string g_dataDirOption;
 
 // Full path of a data file in the data directory.
 std::string DataFilePath(const std::string& name);

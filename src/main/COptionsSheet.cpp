@@ -1,6 +1,7 @@
 #include "COptionsSheet.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTabWidget>
@@ -13,16 +14,21 @@
 #include "CPPHotKey.h"
 #include "CPPTimeSignal.h"
 #include "doc/BusyState.h"
+#include "doc/DataFiles.h"
 #include "model/Settings.h"
 #include "platform/Autostart.h"
 #include "platform/HelpFiles.h"
 #include "platform/WindowActivation.h"
 
 namespace {
-// What the login start runs: this program, by its absolute path.
+// What the login start runs: this program, by its absolute path, with the data folder it was
+// given.
 QStringList ProgramCommand()
 {
-    return { QCoreApplication::applicationFilePath() };
+    QStringList command { QCoreApplication::applicationFilePath() };
+    if (!g_dataDirOption.empty())
+        command << QStringLiteral("--data-dir") << QFile::decodeName(g_dataDirOption.c_str());
+    return command;
 }
 } // namespace
 

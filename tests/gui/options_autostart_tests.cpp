@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
+#include "doc/DataFiles.h"
 #include "main/COptionsSheet.h"
 #include "main/CPPCommon.h"
 #include "options_fixture.h"
@@ -90,6 +91,17 @@ TEST_F(AutostartTest, TheBoxWritesAndRemovesTheEntry)
     EXPECT_FALSE(QFile::exists(EntryPath()));
     CPPCommon page;
     EXPECT_FALSE(Box(&page)->isChecked());
+}
+
+TEST_F(AutostartTest, TheEntryKeepsTheDataFolderGivenAtStart)
+{
+    g_dataDirOption = "/tmp/my notes";
+    Confirm(true);
+    g_dataDirOption.clear();
+    EXPECT_TRUE(Entry().split(u'\n').contains(QStringLiteral("Exec=")
+        + DesktopExecLine({ QCoreApplication::applicationFilePath(), QStringLiteral("--data-dir"),
+            QStringLiteral("/tmp/my notes") })))
+        << Entry().toStdString();
 }
 
 TEST_F(AutostartTest, AnEntrySwitchedOffShowsUnticked)
