@@ -385,14 +385,6 @@ void CMemoWnd::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     SetSkipTaskbar(this);
     SetOnAllDesktops(this, AllDesktops != 0);
-    // Once the window manager has taken the window, the state has to be asked of it.
-    QTimer::singleShot(0, this, [this] {
-        if (!isVisible())
-            return;
-        SetSkipTaskbar(this);
-        if (AllDesktops)
-            SetOnAllDesktops(this, true);
-    });
     if (m_memo.m_zOrder == 2)
         QTimer::singleShot(0, this, [this] { LowerWindow(this); });
 }
