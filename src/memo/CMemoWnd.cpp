@@ -385,6 +385,13 @@ void CMemoWnd::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     SetSkipTaskbar(this);
     SetOnAllDesktops(this, AllDesktops != 0);
+    // Asked once more of the window manager after the map (a message, no round trip): without
+    // it openbox may leave the note's settled place unreported, and a move seen from outside
+    // would store the frame's first place.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible())
+            SetSkipTaskbar(this);
+    });
     if (m_memo.m_zOrder == 2)
         QTimer::singleShot(0, this, [this] { LowerWindow(this); });
 }
