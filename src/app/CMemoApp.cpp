@@ -10,6 +10,7 @@
 #include "doc/DataFiles.h"
 #include "main/CMainFrame.h"
 #include "memo/MemoLoading.h"
+#include "model/CMemoList.h"
 #include "model/Settings.h"
 #include "platform/DialogLook.h"
 #include "platform/SingleInstance.h"
@@ -53,20 +54,31 @@ bool CMemoApp::InitInstance()
 
     m_mainFrame = std::make_unique<CMainFrame>();
     CMainFrame* frame = m_mainFrame.get();
+    frame->m_bNotesEndWithProcess = m_notesEndWithProcess;
 #ifndef QT_NO_SESSIONMANAGER
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, frame, [this, frame](QSessionManager&) {
         m_exitRequested = true;
         g_bUnattendedExit = true;
-        frame->DestroyWindow();
+        if (!MakingNotes())
+            frame->DestroyWindow();
     });
 #endif
     InstallExitSignals(frame, [this, frame] {
         m_exitRequested = true;
         g_bUnattendedExit = true;
-        frame->RequestExit();
+        // While the notes are being made the list is not whole: loading stops, nothing is saved.
+        if (!MakingNotes())
+            frame->RequestExit();
     });
 
-    LoadMemoFile();
+    LoadMemoFile([this] { return m_exitRequested; });
+    if (m_exitRequested) {
+        // Stopped while the notes were made (the list is not whole and must not be saved), or
+        // already ended from a start-up message.
+        g_bModified = 0;
+        frame->DestroyWindow();
+        return false;
+    }
     LoadStyleFile();
     ReportRescueCopies();
     // A request that came while a start-up message was open may already have closed

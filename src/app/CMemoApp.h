@@ -15,11 +15,14 @@ public:
     // Returns false when the program must end at once (a second instance).
     bool InitInstance();
     int ExitInstance();
+    // The caller ends the process right after ExitInstance: the note windows are left to it.
+    void SetNotesEndWithProcess() { m_notesEndWithProcess = true; }
 
 private:
     std::unique_ptr<SingleInstance> m_instanceLock;
     std::unique_ptr<CQtSettingsStore> m_store;
     std::unique_ptr<CMainFrame> m_mainFrame;
+    bool m_notesEndWithProcess = false;
     bool m_exitRequested = false; // a signal or the session's end asked the program to close
 };
 

@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <cstdio>
+#include <cstdlib>
 
 #include "CMemoApp.h"
 #include "CommandLine.h"
@@ -39,9 +40,11 @@ int main(int argc, char** argv)
         g_dataDirOption = g_startDir;
 
     CMemoApp memoApp;
-    if (!memoApp.InitInstance())
-        return 0;
-    const int code = QApplication::exec();
+    memoApp.SetNotesEndWithProcess();
+    const int code = memoApp.InitInstance() ? QApplication::exec() : 0;
     memoApp.ExitInstance();
-    return code;
+    // Everything is saved and released; the note windows end with the connection instead of
+    // being destroyed one by one, which grows with the number of notes.
+    std::fflush(nullptr);
+    std::_Exit(code);
 }

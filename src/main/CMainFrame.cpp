@@ -518,6 +518,10 @@ void CMainFrame::DestroyWindow()
         hide();
         QCoreApplication::exit(0);
     }
+    // Each window torn down costs round trips and a shared-memory release; the X server
+    // drops them all at once when the connection closes.
+    if (m_bNotesEndWithProcess)
+        return;
     // A note whose menu or dialog is still open has its handler on the stack: it goes once
     // the event loops have unwound, or when this is called again outside them.
     const bool nested = QApplication::activeModalWidget() || QApplication::activePopupWidget();

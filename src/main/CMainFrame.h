@@ -44,6 +44,8 @@ public:
     // Runs DestroyWindow from the event loop, so a note whose menu asked for it is not
     // deleted under its own handler.
     void RequestExit();
+    // Set by the program: at its exit the notes go with the process instead of one by one.
+    bool m_bNotesEndWithProcess = false;
 
     // 0 reads the four hotkeys from the settings and registers them, 1 unregisters them,
     // 2 writes them to the settings; other modes do nothing.

@@ -385,13 +385,12 @@ void CMemoWnd::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     SetSkipTaskbar(this);
     SetOnAllDesktops(this, AllDesktops != 0);
-    // Once the window manager has taken the window, the state has to be asked of it.
+    // Asked once more of the window manager after the map (a message, no round trip): without
+    // it openbox may leave the note's settled place unreported, and a move seen from outside
+    // would store the frame's first place.
     QTimer::singleShot(0, this, [this] {
-        if (!isVisible())
-            return;
-        SetSkipTaskbar(this);
-        if (AllDesktops)
-            SetOnAllDesktops(this, true);
+        if (isVisible())
+            SetSkipTaskbar(this);
     });
     if (m_memo.m_zOrder == 2)
         QTimer::singleShot(0, this, [this] { LowerWindow(this); });

@@ -3,7 +3,6 @@
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -19,15 +18,28 @@ xcb_connection_t* X11Connection()
     return x11 ? x11->connection() : nullptr;
 }
 
-xcb_atom_t Atom(xcb_connection_t* c, const char* name)
+enum AtomId { NetWmState, SkipTaskbar, SkipPager, Above, Below, Desktop, CurrentDesktop, AtomCount };
+
+// Interned once for the connection, all in one batch.
+const xcb_atom_t* Atoms(xcb_connection_t* c)
 {
-    xcb_intern_atom_reply_t* reply
-        = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(strlen(name)), name), nullptr);
-    if (!reply)
-        return XCB_ATOM_NONE;
-    const xcb_atom_t atom = reply->atom;
-    free(reply);
-    return atom;
+    static xcb_atom_t atoms[AtomCount] = {};
+    static bool interned = false;
+    if (!interned) {
+        static const char* const names[AtomCount]
+            = { "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER",
+                  "_NET_WM_STATE_ABOVE", "_NET_WM_STATE_BELOW", "_NET_WM_DESKTOP", "_NET_CURRENT_DESKTOP" };
+        xcb_intern_atom_cookie_t cookies[AtomCount];
+        for (int i = 0; i < AtomCount; ++i)
+            cookies[i] = xcb_intern_atom(c, 0, static_cast<uint16_t>(strlen(names[i])), names[i]);
+        for (int i = 0; i < AtomCount; ++i) {
+            xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookies[i], nullptr);
+            atoms[i] = reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+            free(reply);
+        }
+        interned = true;
+    }
+    return atoms;
 }
 
 bool HasWindowStack()
@@ -44,36 +56,34 @@ void SetSkipTaskbar(QWidget* window)
     if (!c || !window->windowHandle())
         return;
     const xcb_window_t win = static_cast<xcb_window_t>(window->winId());
-    const xcb_atom_t state = Atom(c, "_NET_WM_STATE");
-    const xcb_atom_t skip[2] = { Atom(c, "_NET_WM_STATE_SKIP_TASKBAR"), Atom(c, "_NET_WM_STATE_SKIP_PAGER") };
-    if (state == XCB_ATOM_NONE || skip[0] == XCB_ATOM_NONE || skip[1] == XCB_ATOM_NONE)
+    const xcb_atom_t* atom = Atoms(c);
+    if (atom[NetWmState] == XCB_ATOM_NONE || atom[SkipTaskbar] == XCB_ATOM_NONE
+        || atom[SkipPager] == XCB_ATOM_NONE)
         return;
 
-    // Not yet mapped: the property itself is read when the window manager takes the window.
-    // Qt merges its own states into what it finds there.
-    xcb_get_property_reply_t* reply
-        = xcb_get_property_reply(c, xcb_get_property(c, 0, win, state, XCB_ATOM_ATOM, 0, 1024), nullptr);
-    std::vector<xcb_atom_t> atoms;
-    if (reply && reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
-        const auto* data = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
-        atoms.assign(data, data + xcb_get_property_value_length(reply) / 4);
+    if (!window->windowHandle()->isVisible()) {
+        // Not yet mapped: the window manager reads the property when it takes the window, and
+        // Qt merges its own states into it on the map. Written whole, nothing read back.
+        std::vector<xcb_atom_t> atoms { atom[SkipTaskbar], atom[SkipPager] };
+        const int layer = WindowLayer(window);
+        if (layer == 1 && atom[Above] != XCB_ATOM_NONE)
+            atoms.push_back(atom[Above]);
+        else if (layer == 2 && atom[Below] != XCB_ATOM_NONE)
+            atoms.push_back(atom[Below]);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, win, atom[NetWmState], XCB_ATOM_ATOM, 32,
+            static_cast<uint32_t>(atoms.size()), atoms.data());
+        return;
     }
-    free(reply);
-    for (xcb_atom_t a : skip)
-        if (std::find(atoms.begin(), atoms.end(), a) == atoms.end())
-            atoms.push_back(a);
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, win, state, XCB_ATOM_ATOM, 32,
-        static_cast<uint32_t>(atoms.size()), atoms.data());
 
     // Already managed: ask the window manager.
     xcb_client_message_event_t ev = {};
     ev.response_type = XCB_CLIENT_MESSAGE;
     ev.format = 32;
     ev.window = win;
-    ev.type = state;
+    ev.type = atom[NetWmState];
     ev.data.data32[0] = 1; // add
-    ev.data.data32[1] = skip[0];
-    ev.data.data32[2] = skip[1];
+    ev.data.data32[1] = atom[SkipTaskbar];
+    ev.data.data32[2] = atom[SkipPager];
     ev.data.data32[3] = 1; // from an application
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
@@ -87,8 +97,7 @@ void SetOnAllDesktops(QWidget* window, bool all)
     if (!c || !window->windowHandle())
         return;
     const xcb_window_t win = static_cast<xcb_window_t>(window->winId());
-    // Interned once: this runs before every map of every note.
-    static const xcb_atom_t desktop = Atom(c, "_NET_WM_DESKTOP");
+    const xcb_atom_t desktop = Atoms(c)[Desktop];
     if (desktop == XCB_ATOM_NONE)
         return;
     constexpr uint32_t kAllDesktops = 0xFFFFFFFF;
@@ -105,7 +114,7 @@ void SetOnAllDesktops(QWidget* window, bool all)
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     uint32_t target = kAllDesktops;
     if (!all) {
-        const xcb_atom_t current = Atom(c, "_NET_CURRENT_DESKTOP");
+        const xcb_atom_t current = Atoms(c)[CurrentDesktop];
         xcb_get_property_reply_t* reply = xcb_get_property_reply(
             c, xcb_get_property(c, 0, root, current, XCB_ATOM_CARDINAL, 0, 1), nullptr);
         const bool ok = reply && reply->format == 32 && xcb_get_property_value_length(reply) == 4;

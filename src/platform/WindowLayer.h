@@ -5,8 +5,8 @@ class QWidget;
 // Window-manager services for the notes. They act only on the X11 (xcb) platform where the
 // window manager is involved; elsewhere the state changes stay inside Qt.
 
-// Keeps the window out of the taskbar and the pager. Call on every show: the window manager
-// drops the state when the window is unmapped.
+// Keeps the window out of the taskbar and the pager, and in its layer. Call from every show
+// event, before the map: the window manager drops the state when the window is unmapped.
 void SetSkipTaskbar(QWidget* window);
 
 // Every workspace (true) or only the current one. Before the map the window's own property is

@@ -9,13 +9,14 @@
 #   wait_for SECONDS CMD   polls CMD until it succeeds
 #   note_windows           ids of the mapped note windows
 #   fallback_window        the program's own window where there is no tray
-#   menu_open              a popup menu of the program is shown
+#   menu_open              a popup menu of the program is shown (prints its id)
 #   exit_through_menu      picks the shown menu's exit item and waits for a clean end
 #   taskbar_entries        windows named "Fusenpad" the window manager would list in a taskbar
 #   geometry ID            "x y w h" of a window on the screen
 #   pixel X Y              "r g b" of a screen pixel
 #   drag X Y DX DY         drags with the left button in small steps
 #   stop_app [SIGNAL]      SIGTERM (or the given signal) and wait; APP_STATUS = exit status
+#   wait_app_end SECONDS   waits until the program has ended by itself; APP_STATUS = exit status
 #   open_new_edit_window   tray click, EDIT_WINDOW = the new edit window
 #   stop_session           ends everything this session started
 set -euo pipefail
@@ -121,6 +122,17 @@ stop_app() {
     APP_PID=
 }
 
+wait_app_end() {
+    local end=$((SECONDS + $1))
+    while kill -0 "$APP_PID" 2>/dev/null; do
+        [ "$SECONDS" -lt "$end" ] || return 1
+        sleep 0.1
+    done
+    APP_STATUS=0
+    wait "$APP_PID" || APP_STATUS=$?
+    APP_PID=
+}
+
 drag() {
     xdotool mousemove "$1" "$2" mousedown 1
     local i
@@ -158,7 +170,7 @@ menu_open() {
     local m
     for m in $(xdotool search --onlyvisible --classname '^fusenpad97$'); do
         case "$(xdotool getwindowname "$m")" in Fusenpad | Fusenpad97) continue ;; esac
-        [ "$(geometry "$m" | awk '{print ($4 > 100)}')" = 1 ] && return 0
+        [ "$(geometry "$m" | awk '{print ($4 > 100)}')" = 1 ] && echo "$m" && return 0
     done
     return 1
 }

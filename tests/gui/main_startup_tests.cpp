@@ -111,6 +111,29 @@ TEST_F(StartupTest, IntactMemoFileGivesOneNoteEachWithoutAMessage)
     EXPECT_TRUE(AsideFiles(QStringLiteral("Fusenpad.dat")).isEmpty());
 }
 
+TEST_F(StartupTest, AStopDuringLoadingEndsItBetweenBatchesWritingNothing)
+{
+    // Many whole records and a damaged tail: a finished load would set the file aside and save.
+    std::vector<CMemo> records(300);
+    std::vector<const CMemo*> pointers;
+    for (CMemo& m : records)
+        pointers.push_back(&m);
+    std::string bytes = WriteMemoStream(pointers);
+    bytes.resize(bytes.size() - 7);
+    const QString path = m_dir.filePath(QStringLiteral("Fusenpad.dat"));
+    WriteAll(path, QByteArray::fromStdString(bytes));
+
+    int asked = 0;
+    LoadMemoFile([&asked] { return ++asked == 2; });
+
+    EXPECT_EQ(asked, 2);
+    EXPECT_GT(g_memoList.GetCount(), 0u);
+    EXPECT_LT(g_memoList.GetCount(), 299u);
+    EXPECT_EQ(ReadAll(path), QByteArray::fromStdString(bytes));
+    EXPECT_TRUE(AsideFiles(QStringLiteral("Fusenpad.dat")).isEmpty());
+    EXPECT_EQ(MessageBox::lastText(), QStringLiteral("-"));
+}
+
 TEST_F(StartupTest, MissingFilesAreSilent)
 {
     LoadMemoFile();
