@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QWindow>
 #include <cstring>
 
 #include "CMemoText.h"
@@ -366,13 +367,20 @@ void CMemoWnd::moveEvent(QMoveEvent* event)
     QWidget::moveEvent(event);
     // The note's own moves keep the record's place; any other place comes from outside, and
     // counts once the moves have stopped for a moment (a window-manager drag sends many).
-    if (m_gesture == EdgeNone && pos() != ShownPlace())
+    if (m_gesture == EdgeNone && pos() != ShownPlace() && IsOnScreen())
         m_foreignMoveEnd.start();
+}
+
+bool CMemoWnd::IsOnScreen() const
+{
+    // Until the window is exposed the window manager is still taking it and reports passing
+    // places (its frame at 0,0); a busy one can take longer than the timer to report the real one.
+    return isVisible() && windowHandle() && windowHandle()->isExposed();
 }
 
 void CMemoWnd::OnForeignMoveEnd()
 {
-    if (!isVisible() || m_gesture != EdgeNone || pos() == ShownPlace())
+    if (!IsOnScreen() || m_gesture != EdgeNone || pos() == ShownPlace())
         return;
     if (m_memo.m_locked)
         move(ShownPlace());

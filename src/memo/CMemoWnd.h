@@ -83,6 +83,7 @@ private:
     void LayoutChildren();
     void PointerMoved(const QPoint& globalPos);
     void OnForeignMoveEnd();
+    bool IsOnScreen() const;
     QPoint ShownPlace() const;
 
     QWidget* m_client = nullptr;
