@@ -6,7 +6,7 @@
 #include <system_error>
 #include <vector>
 
-#include "MemoFile.h"
+#include "DataFile.h"
 
 namespace fs = std::filesystem;
 
@@ -29,20 +29,6 @@ bool IsCopyOf(const std::string& name, const std::string& stem, const std::strin
         return false;
     return std::all_of(name.begin() + static_cast<long>(stem.size()) + 1,
         name.begin() + static_cast<long>(stem.size() + 1 + digits), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-bool ReadFile(const fs::path& path, std::string& bytes)
-{
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        return false;
-    char buffer[65536];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        bytes.append(buffer, n);
-    const bool ok = !std::ferror(file);
-    std::fclose(file);
-    return ok;
 }
 
 } // namespace
@@ -71,8 +57,8 @@ bool BackupDataFile(const std::string& dataDir, const std::string& fileName, int
         fs::permissions(folder, fs::perms::owner_all, ec);
     }
     std::string bytes;
-    if (!ReadFile(source, bytes)) {
-        error = "バックアップ元を読めません: " + source.string();
+    if (const FileResult read = ReadDataFile(source.string(), bytes); !read.ok) {
+        error = "バックアップ元を読めません: " + source.string() + ": " + read.error;
         return false;
     }
     const FileResult written = WriteFileAtomically(copy.string(), bytes);
