@@ -19,6 +19,9 @@ wait_for 10 window_at "5000 3000 160 88" || fail "note not back at its place on 
 screen_size 1280x1024
 wait_for 10 window_at "1120 936 160 88" || fail "note not on the screen after it shrank: $(shown)"
 drag 150 150 40 0 # another note changes, so the file is written at the exit
+# The snap to the grid shows the drag has ended: a signal sent before the release would be
+# handled first and save the place held before the drag.
+wait_for 5 window_at "136 120 160 88" || fail "near note not snapped after the drag: $(shown)"
 stop_app
 expect_eq "$APP_STATUS" 0 "exit status"
 near=$(dump_memos | awk '$7 == "near" {print $1}')
@@ -28,7 +31,8 @@ expect_eq "$far" "5000 3000" "stored place of the stranded note"
 
 start_app
 wait_for 10 window_at "1120 936 160 88" || fail "stranded note not on the screen at the second start"
-drag 1200 980 -200 -200
+drag 1200 980 -203 -197 # off the grid, so the snap shows the release
+wait_for 5 window_at "920 736 160 88" || fail "moved note not snapped after the drag: $(shown)"
 stop_app
 far=$(dump_memos | awk '$7 == "far" {print $1, $2}')
 read -r x y <<<"$far"
