@@ -23,6 +23,7 @@
 #include "model/CMemoList.h"
 #include "model/MemoFile.h"
 #include "model/Settings.h"
+#include "main_fixture.h"
 #include "note_helpers.h"
 #include "platform/Codec.h"
 #include "platform/MenuTable.h"
@@ -38,22 +39,13 @@ struct NoteSpec {
     int zOrder;
 };
 
-class MainFrameTest : public ::testing::Test {
+class MainFrameTest : public MainFrameFixture {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        ResetProgramState(m_dir.path());
-        m_frame = std::make_unique<CMainFrame>();
-    }
-
     void TearDown() override
     {
-        CloseAllWindows();
-        m_frame.reset();
+        MainFrameFixture::TearDown();
         g_bBusy = 0;
         g_bModified = 0;
-        ResetSettings();
         // DestroyWindow ends every event loop; a loop run to its end lets later tests open dialogs.
         QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
         QCoreApplication::exec();
@@ -90,8 +82,6 @@ protected:
         return v;
     }
 
-    QTemporaryDir m_dir;
-    std::unique_ptr<CMainFrame> m_frame;
 };
 
 TEST_F(MainFrameTest, ShowMemosActsByKindAndVisibility)

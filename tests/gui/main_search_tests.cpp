@@ -8,25 +8,14 @@
 
 #include "main/CMainFrame.h"
 #include "main/CSearchDlg.h"
+#include "main_fixture.h"
 #include "note_helpers.h"
 #include "platform/Codec.h"
 
 namespace {
 
-class SearchTest : public ::testing::Test {
+class SearchTest : public MainFrameFixture {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        ResetProgramState(m_dir.path());
-        m_frame = std::make_unique<CMainFrame>();
-    }
-    void TearDown() override
-    {
-        CloseAllWindows();
-        m_frame.reset();
-        ResetSettings();
-    }
     static CMemoWnd* AddNote(const QString& text, bool visible = true, bool secret = false)
     {
         CMemo record = TestRecord(100, 100, 120, 80);
@@ -45,8 +34,6 @@ protected:
         return rows;
     }
 
-    QTemporaryDir m_dir;
-    std::unique_ptr<CMainFrame> m_frame;
 };
 
 TEST_F(SearchTest, ListsShownAndHiddenNotesAcrossFormsButNoSecretOnes)
