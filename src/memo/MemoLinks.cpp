@@ -1,5 +1,6 @@
 #include "MemoLinks.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cstdlib>
 #include <fcntl.h>
@@ -109,7 +110,7 @@ void OpenUrl(CMemoWnd* wnd)
     if (!FindUrl(wnd->m_memo.m_text, &url))
         return;
     if (!WriteShortcutFile(url)) {
-        MessageBox::Show(QStringLiteral("URLﾌｧｲﾙ書き込みｴﾗｰ"), MessageBox::Stop);
+        MessageBox::Show(QCoreApplication::translate("MemoLinks", "URLﾌｧｲﾙ書き込みｴﾗｰ"), MessageBox::Stop);
         return;
     }
     // It starts with its scheme, so it is never taken for a file.
