@@ -19,7 +19,8 @@ expected="$scratch/expected"
         "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
         "share/icons/hicolor/scalable/apps/$id.svg" \
         share/man/man1/fusenpad97.1.gz share/man/man1/fusenpad-tool.1.gz \
-        share/man/ja/man1/fusenpad97.1.gz share/man/ja/man1/fusenpad-tool.1.gz
+        share/man/ja/man1/fusenpad97.1.gz share/man/ja/man1/fusenpad-tool.1.gz \
+        share/fusenpad97/translations/fusenpad97_en.qm
     for size in 16 22 24 32 48 64 128 256; do
         echo "share/icons/hicolor/${size}x${size}/apps/$id.png"
     done
