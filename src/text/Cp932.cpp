@@ -175,6 +175,34 @@ std::string FromUtf8(const std::string& utf8)
     return ConvertLossy(FromUtf8Converter(), utf8, "?", Utf8SequenceLength);
 }
 
+std::string FromUtf8(const std::string& utf8, std::string (*unmappable)(char32_t))
+{
+    std::string out;
+    Converter& cv = FromUtf8Converter();
+    if (!cv.IsOpen())
+        return out;
+    std::size_t pos = 0;
+    while (cv.Run(utf8, pos, out) != 0) {
+        const std::size_t n = Utf8SequenceLength(utf8, pos);
+        const std::string_view sequence(utf8.data() + pos, n);
+        out += utf8::IsValid(sequence) ? unmappable(utf8::Decode(sequence)) : std::string("?");
+        pos += n;
+    }
+    return out;
+}
+
+bool Holds(char32_t cp)
+{
+    Converter& cv = FromUtf8Converter();
+    if (!cv.IsOpen() || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff))
+        return false;
+    std::string in;
+    utf8::Append(in, cp);
+    std::string out;
+    std::size_t pos = 0;
+    return cv.Run(in, pos, out) == 0;
+}
+
 std::string FromUtf16(const std::u16string& utf16)
 {
     std::string utf8;
