@@ -32,15 +32,15 @@ int UpperHexDigit(char c)
     return -1;
 }
 
-// The code point of the canonical reference at s[i] and its length in bytes, or 0 when there
-// is none: upper-case hex without leading zeros, at most six digits.
-std::size_t ParseReference(std::string_view s, std::size_t i, char32_t& cp)
+// Parses "#x" + upper-case hex without leading zeros (at most six digits) + ";" at s[j]: its
+// length with the code point, or 0.
+std::size_t ParseAfterAmpersand(std::string_view s, std::size_t j, char32_t& cp)
 {
-    if (s.compare(i, kOpen.size(), kOpen) != 0)
+    if (s.compare(j, 2, "#x") != 0)
         return 0;
-    std::size_t k = i + kOpen.size();
+    const std::size_t first = j + 2;
+    std::size_t k = first;
     cp = 0;
-    const std::size_t first = k;
     for (; k < s.size() && k - first <= 6; ++k) {
         const int d = UpperHexDigit(s[k]);
         if (d < 0)
@@ -51,16 +51,20 @@ std::size_t ParseReference(std::string_view s, std::size_t i, char32_t& cp)
     }
     if (k == first || k - first > 6 || k >= s.size() || s[k] != ';')
         return 0;
-    return k + 1 - i;
+    return k + 1 - j;
 }
 
-// Whether the encoder writes this reference: an escaped "&" before "#x", or a character that
-// CP932 cannot hold.
-bool IsEncoderReference(std::string_view s, std::size_t end, char32_t cp)
+// Whether an "&" followed by s[j..] reads as a reference: one to a character CP932 cannot
+// hold, or an escaped "&" whose own "&#x..." reads as one. The chain holds no "&", so each
+// "&" of a text looks at bytes no other one looks at.
+bool ReadsAsReference(std::string_view s, std::size_t j)
 {
-    if (cp == kAmpersand)
-        return s.compare(end, 2, "#x") == 0;
-    return cp <= 0x10ffff && !(cp >= 0xd800 && cp <= 0xdfff) && !Holds(cp);
+    char32_t cp = 0;
+    for (std::size_t n; (n = ParseAfterAmpersand(s, j, cp)) != 0; j += n) {
+        if (cp != kAmpersand)
+            return cp <= 0x10ffff && !(cp >= 0xd800 && cp <= 0xdfff) && !Holds(cp);
+    }
+    return false;
 }
 
 } // namespace
@@ -70,7 +74,7 @@ std::string FromUtf8Escaped(const std::string& utf8)
     std::string text;
     text.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size(); ++i) {
-        if (utf8.compare(i, kOpen.size(), kOpen) == 0)
+        if (utf8[i] == '&' && ReadsAsReference(utf8, i + 1))
             text += Reference(kAmpersand);
         else
             text += utf8[i];
@@ -80,17 +84,18 @@ std::string FromUtf8Escaped(const std::string& utf8)
 
 std::string ToUtf8Unescaped(const std::string& cp932)
 {
-    // "&" (0x26) is never the second byte of a two-byte character, so the text can be cut there.
+    // "&" (0x26) is never the second byte of a two-byte character, and what follows it in a
+    // reference is single bytes, so the text can be cut there.
     std::string out;
     std::size_t done = 0;
     for (std::size_t amp = cp932.find('&'); amp != std::string::npos; amp = cp932.find('&', amp + 1)) {
-        char32_t cp = 0;
-        const std::size_t n = ParseReference(cp932, amp, cp);
-        if (n == 0 || !IsEncoderReference(cp932, amp + n, cp))
+        if (!ReadsAsReference(cp932, amp + 1))
             continue;
+        char32_t cp = 0;
+        const std::size_t n = ParseAfterAmpersand(cp932, amp + 1, cp);
         out += ToUtf8Lossy(cp932.substr(done, amp - done));
         utf8::Append(out, cp);
-        done = amp + n;
+        done = amp + 1 + n;
         amp = done - 1;
     }
     out += ToUtf8Lossy(cp932.substr(done));

@@ -28,7 +28,7 @@ std::string Expected(const std::string& utf8)
 } // namespace
 
 // The escape on any bytes: as UTF-8 text it comes back character for character; as CP932 it
-// reads as well-formed UTF-8, and what the encoder wrote decodes and encodes to the same bytes.
+// reads as well-formed UTF-8 that encodes to the same bytes again.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
@@ -45,8 +45,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string stored = cp932::FromUtf8Escaped(read);
     if (cp932::ToUtf8Unescaped(stored) != read)
         std::abort();
+    // CP932 text that converts both ways unchanged keeps its bytes, references or not.
     std::string strict;
-    if (bytes.find("&#x") == std::string::npos && cp932::ToUtf8(bytes, strict) && strict != read)
-        std::abort();
+    if (cp932::ToUtf8(bytes, strict) && cp932::FromUtf8(strict) == bytes) {
+        if (stored != bytes)
+            std::abort();
+        if (bytes.find("&#x") == std::string::npos && strict != read)
+            std::abort();
+    }
     return 0;
 }

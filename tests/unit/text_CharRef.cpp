@@ -21,9 +21,11 @@ TEST(CharRef, EveryKindOfCharacterRoundTrips)
         { "cp932", "会議ｲﾝﾀｰﾈｯﾄ①", "\x89\xef\x8b\x63\xb2\xdd\xc0\xb0\xc8\xaf\xc4\x87\x40" },
         { "outside cp932", "café € ß", "caf&#xE9; &#x20AC; &#xDF;" },
         { "astral", "😀𠮷", "&#x1F600;&#x20BB7;" },
-        { "typed reference", "&#x20AC; &#x41; &#x", "&#x26;#x20AC; &#x26;#x41; &#x26;#x" },
-        { "typed escape", "&#x26;#x41;", "&#x26;#x26;#x41;" },
-        { "reference after an ampersand", "&€&&#x", "&&#x20AC;&&#x26;#x" },
+        // Only a typed "&#x" that would read as a reference needs its "&" escaped.
+        { "typed reference", "&#x20AC; &#x1F600;", "&#x26;#x20AC; &#x26;#x1F600;" },
+        { "typed literal", "&#x41; &#x &#x20ac; &#x26;", "&#x41; &#x &#x20ac; &#x26;" },
+        { "typed escape", "&#x26;#x20AC; &#x26;#x41;", "&#x26;#x26;#x20AC; &#x26;#x41;" },
+        { "reference after an ampersand", "&€&&#x20AC;", "&&#x20AC;&&#x26;#x20AC;" },
         { "control and replacement", std::string("\x01\t", 2) + "\u0080\uFFFD", "\x01\t&#x80;&#xFFFD;" },
         { "no leading zeros", "\u00A0\U0010FFFF", "&#xA0;&#x10FFFF;" },
     };
@@ -33,8 +35,8 @@ TEST(CharRef, EveryKindOfCharacterRoundTrips)
     }
 }
 
-// What the encoder never writes is text as it was typed in an old file, and bytes that are not
-// CP932 read as before.
+// What the encoder never writes is text as typed in an old file, and keeps its bytes through the
+// editor; bytes that are not CP932 read as before.
 TEST(CharRef, OnlyTheEncodersReferencesAreRead)
 {
     struct Row {
@@ -52,12 +54,19 @@ TEST(CharRef, OnlyTheEncodersReferencesAreRead)
         { "beyond unicode", "&#x110000;", "&#x110000;" },
         { "surrogate", "&#xD800;", "&#xD800;" },
         { "escaped ampersand alone", "&#x26;a", "&#x26;a" },
+        { "escaped ampersand before a cp932 one", "&#x26;#x26;#x41;", "&#x26;#x26;#x41;" },
+        { "escaped ampersands before a reference", "&#x26;#x26;#x20AC;", "&#x26;#x20AC;" },
         { "one-way character", "&#x301C;", "&#x301C;" },
         { "invalid bytes", "\x81&#x20AC;\xa0\xff!", "\uFFFD€\uFFFD\uFFFD!" },
         { "lead byte before a reference", "\x82&#x1F600;", "\uFFFD😀" },
     };
-    for (const Row& row : rows)
+    for (const Row& row : rows) {
         EXPECT_EQ(ToUtf8Unescaped(row.bytes), row.text) << row.what;
+        std::string strict;
+        if (cp932::ToUtf8(row.bytes, strict)) {
+            EXPECT_EQ(FromUtf8Escaped(ToUtf8Unescaped(row.bytes)), row.bytes) << row.what;
+        }
+    }
 }
 
 // A text without references reads and writes exactly as before the escape, so old files and
