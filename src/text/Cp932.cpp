@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <iconv.h>
 
+#include "CharRef.h"
 #include "Utf8.h"
 
 namespace cp932 {
@@ -213,13 +214,13 @@ std::string FromUtf16(const std::u16string& utf16)
             cp = 0x10000 + ((cp - 0xd800) << 10) + (utf16[i + 1] - 0xdc00);
             ++i;
         } else if (cp >= 0xd800 && cp <= 0xdfff) {
-            // A lone surrogate is no character; FromUtf8 turns the malformed byte into "?".
+            // A lone surrogate is no character; the malformed byte becomes "?".
             utf8 += '\xff';
             continue;
         }
         utf8::Append(utf8, cp);
     }
-    return FromUtf8(utf8);
+    return FromUtf8Escaped(utf8);
 }
 
 } // namespace cp932

@@ -35,7 +35,8 @@ std::string FromUtf8(const std::string& utf8);
 std::string FromUtf8(const std::string& utf8, std::string (*unmappable)(char32_t));
 // True when the code point converts to CP932 (the one-way mappings such as U+301C included).
 bool Holds(char32_t cp);
-// UTF-16 code units to CP932 (the wide-string form of the memo file); unmappable become "?".
+// UTF-16 code units to CP932 (the wide-string form of the memo file); what CP932 cannot hold
+// is kept as in a note (CharRef.h), a lone surrogate becomes "?".
 std::string FromUtf16(const std::u16string& utf16);
 
 } // namespace cp932
