@@ -102,7 +102,7 @@ TEST(BrowserAddressTest, KeepsEscapesAndEncodesOnlyWhatCannotStandInAnAddress)
         SCOPED_TRACE(c.url);
         const QByteArray address = BrowserAddress(Sj(c.url));
         EXPECT_EQ(address, QByteArray(c.browser));
-        // The opener parses it strictly and hands the browser its encoded form.
+        // It is a well-formed address, handed on in its encoded form.
         const QUrl parsed(QString::fromLatin1(address), QUrl::StrictMode);
         EXPECT_TRUE(parsed.isValid());
         EXPECT_EQ(parsed.toEncoded(), QByteArray(c.opened ? c.opened : c.browser));
@@ -179,7 +179,8 @@ TEST_F(CommandTest, OpenUrlHandsTheBrowserTheEncodedAddressOrTellsTheFailure)
     MessageBox::setNextAnswer(MessageBox::AnswerOk);
     MessageBox::Show(QStringLiteral("before"), MessageBox::Stop);
     OpenUrl(Make(rec));
-    EXPECT_EQ(opener.urls, QStringList { QStringLiteral("http://xn--r8jz45g.jp/%E3%83%91%E3%82%B9?q=%E2%82%AC") });
+    EXPECT_EQ(
+        opener.urls, QStringList { QStringLiteral("http://xn--r8jz45g.jp/%E3%83%91%E3%82%B9?q=%E2%82%AC") });
     EXPECT_EQ(MessageBox::lastText(), QStringLiteral("before"));
 
     rec.m_text = Sj("http://[::1/x");
