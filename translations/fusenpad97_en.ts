@@ -1556,6 +1556,94 @@ the file is missing), any other {...} becomes the time in that format.
         <source>不明なコマンド %1</source>
         <translation>unknown command %1</translation>
     </message>
+    <message>
+        <source>%1 行 %2 桁目: </source>
+        <translation>line %1, column %2: </translation>
+    </message>
+    <message>
+        <source>文字列の中に不正な UTF-8 があります</source>
+        <translation>invalid UTF-8 in a string</translation>
+    </message>
+    <message>
+        <source>不明なエスケープ \%1</source>
+        <translation>unknown escape \%1</translation>
+    </message>
+    <message>
+        <source>JSON の値の終わりの後に余分な文字があります</source>
+        <translation>unexpected text after the end of the JSON value</translation>
+    </message>
+    <message>
+        <source>入れ子が深すぎます</source>
+        <translation>nested too deeply</translation>
+    </message>
+    <message>
+        <source>キー &quot;%1&quot; が重複しています</source>
+        <translation>duplicate key &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>オブジェクトではありません</source>
+        <translation>expected an object</translation>
+    </message>
+    <message>
+        <source>整数二つの配列ではありません</source>
+        <translation>expected an array of two integers</translation>
+    </message>
+    <message>
+        <source>16 進の桁数が偶数ではありません</source>
+        <translation>expected an even number of hex digits</translation>
+    </message>
+    <message>
+        <source>文字列ではありません</source>
+        <translation>expected a string</translation>
+    </message>
+    <message>
+        <source>16 進 16 桁ではありません</source>
+        <translation>expected 16 hex digits</translation>
+    </message>
+    <message>
+        <source>数ではありません</source>
+        <translation>expected a number</translation>
+    </message>
+    <message>
+        <source>数が範囲外です</source>
+        <translation>number out of range</translation>
+    </message>
+    <message>
+        <source>16 進 64 桁 (32 バイト全部) ではありません</source>
+        <translation>expected 64 hex digits (all 32 bytes)</translation>
+    </message>
+    <message>
+        <source>CP932 で 31 バイトを超えています</source>
+        <translation>longer than 31 bytes in CP932</translation>
+    </message>
+    <message>
+        <source>NUL 文字があります (faceNameHex を使ってください)</source>
+        <translation>holds a NUL character (use faceNameHex)</translation>
+    </message>
+    <message>
+        <source>不明なキーです</source>
+        <translation>unknown key</translation>
+    </message>
+    <message>
+        <source>ありません</source>
+        <translation>missing</translation>
+    </message>
+    <message>
+        <source>%1 から %2 までの整数ではありません</source>
+        <translation>expected an integer from %1 to %2</translation>
+    </message>
+    <message>
+        <source>最上位は &quot;class&quot; と &quot;objects&quot; を持つオブジェクトにしてください</source>
+        <translation>the top level must be an object with &quot;class&quot; and &quot;objects&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;CMemo&quot; でも &quot;CMemoStl&quot; でもありません</source>
+        <translation>expected &quot;CMemo&quot; or &quot;CMemoStl&quot;</translation>
+    </message>
+    <message>
+        <source>配列ではありません</source>
+        <translation>expected an array</translation>
+    </message>
 </context>
 <context>
     <name>XcbPlatform</name>

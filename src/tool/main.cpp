@@ -17,12 +17,12 @@
 
 #include "Json.h"
 #include "RecordJson.h"
+#include "ToolText.h"
 #include "model/MemoFile.h"
 #include "model/Settings.h"
 #include "platform/CoreTexts.h"
 #include "platform/Translations.h"
 #include "settings/CQtSettingsStore.h"
-#include "text/CoreText.h"
 #include "text/CharRef.h"
 #include "text/Cp932.h"
 #include "text/DateFormat.h"
@@ -102,12 +102,6 @@ UTF-8 で表せないバイト (不正な CP932、フェイス名の終端の後
         1, false },
 };
 
-// A text of the tool in the user's language, %1, %2 ... filled in.
-std::string Text(const char* source, std::initializer_list<std::string> args = {})
-{
-    return FillCoreText(QCoreApplication::translate("Tool", source).toStdString().c_str(), args);
-}
-
 // A text from the core in the user's language.
 std::string CoreText(const std::string& text)
 {
@@ -137,12 +131,12 @@ int UsageError(const Command* command, const std::string& message)
 {
     PrintError(message);
     if (command) {
-        const std::string usage = Text(QT_TRANSLATE_NOOP("Tool", "使い方: fusenpad-tool %1\n"), { command->synopsis })
-            + Text(QT_TRANSLATE_NOOP("Tool", "詳しくは 'fusenpad-tool %1 --help' を実行してください。\n"),
+        const std::string usage = ToolText(QT_TRANSLATE_NOOP("Tool", "使い方: fusenpad-tool %1\n"), { command->synopsis })
+            + ToolText(QT_TRANSLATE_NOOP("Tool", "詳しくは 'fusenpad-tool %1 --help' を実行してください。\n"),
                 { command->name });
         std::fputs(usage.c_str(), stderr);
     } else {
-        std::fputs(Text(QT_TRANSLATE_NOOP("Tool", "詳しくは 'fusenpad-tool --help' を実行してください。\n")).c_str(), stderr);
+        std::fputs(ToolText(QT_TRANSLATE_NOOP("Tool", "詳しくは 'fusenpad-tool --help' を実行してください。\n")).c_str(), stderr);
     }
     return kExitUsage;
 }
@@ -155,12 +149,12 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& err
     } else {
         std::ifstream in(path, std::ios::binary);
         if (!in) {
-            error = Text(QT_TRANSLATE_NOOP("Tool", "%1 を開けません: %2"), { path, std::strerror(errno) });
+            error = ToolText(QT_TRANSLATE_NOOP("Tool", "%1 を開けません: %2"), { path, std::strerror(errno) });
             return false;
         }
         content << in.rdbuf();
         if (in.bad()) {
-            error = Text(QT_TRANSLATE_NOOP("Tool", "%1 を読めません"), { path });
+            error = ToolText(QT_TRANSLATE_NOOP("Tool", "%1 を読めません"), { path });
             return false;
         }
     }
@@ -269,7 +263,7 @@ int Dump(const std::string& path)
         Print(WriteJson(MemoDocument(memos)));
     }
     if (!result.ok) {
-        PrintError(Text(QT_TRANSLATE_NOOP("Tool", "%1: %2 (%3 バイト目)"),
+        PrintError(ToolText(QT_TRANSLATE_NOOP("Tool", "%1: %2 (%3 バイト目)"),
             { path, CoreText(result.error), std::to_string(result.offset) }));
         return kExitFailure;
     }
@@ -286,7 +280,7 @@ int Load(const std::string& jsonPath, const std::string& outPath)
     Json root;
     RecordDocument document;
     if (!ParseJson(text, root, error) || !DocumentFromJson(root, document, error)) {
-        PrintError(Text(QT_TRANSLATE_NOOP("Tool", "%1: %2; %3 は書きませんでした"), { jsonPath, error, outPath }));
+        PrintError(ToolText(QT_TRANSLATE_NOOP("Tool", "%1: %2; %3 は書きませんでした"), { jsonPath, error, outPath }));
         return kExitFailure;
     }
     std::string bytes;
@@ -320,7 +314,7 @@ int Expand(const std::string& text, const COleDateTime& at)
     // The program's own store, so that both read every value alike.
     CQtSettingsStore store;
     if (store.Settings().status() == QSettings::AccessError) {
-        PrintError(Text(QT_TRANSLATE_NOOP("Tool", "%1 を読めません"),
+        PrintError(ToolText(QT_TRANSLATE_NOOP("Tool", "%1 を読めません"),
             { QFile::encodeName(store.Settings().fileName()).toStdString() }));
         return kExitFailure;
     }
@@ -356,31 +350,31 @@ int Run(const Command& command, const std::vector<std::string>& args)
         } else if (arg == "--") {
             optionsEnded = true;
         } else if (arg == "--help") {
-            Print(Text(QT_TRANSLATE_NOOP("Tool", "使い方: fusenpad-tool %1\n"), { command.synopsis }) + "\n"
-                + Text(command.help));
+            Print(ToolText(QT_TRANSLATE_NOOP("Tool", "使い方: fusenpad-tool %1\n"), { command.synopsis }) + "\n"
+                + ToolText(command.help));
             return kExitOk;
         } else if (command.takesAt && (arg == "--at" || arg.rfind("--at=", 0) == 0)) {
             if (haveAt)
-                return UsageError(&command, Text(QT_TRANSLATE_NOOP("Tool", "--at が二度指定されています")));
+                return UsageError(&command, ToolText(QT_TRANSLATE_NOOP("Tool", "--at が二度指定されています")));
             if (arg == "--at") {
                 if (i + 1 >= args.size())
-                    return UsageError(&command, Text(QT_TRANSLATE_NOOP("Tool", "--at には時刻を指定してください")));
+                    return UsageError(&command, ToolText(QT_TRANSLATE_NOOP("Tool", "--at には時刻を指定してください")));
                 at = args[++i];
             } else {
                 at = arg.substr(5);
             }
             haveAt = true;
         } else {
-            return UsageError(&command, Text(QT_TRANSLATE_NOOP("Tool", "不明なオプション %1"), { arg }));
+            return UsageError(&command, ToolText(QT_TRANSLATE_NOOP("Tool", "不明なオプション %1"), { arg }));
         }
     }
     if (positionals.size() != command.positionals)
         return UsageError(
-            &command, Text(positionals.size() < command.positionals ? QT_TRANSLATE_NOOP("Tool", "引数が足りません")
+            &command, ToolText(positionals.size() < command.positionals ? QT_TRANSLATE_NOOP("Tool", "引数が足りません")
                                                            : QT_TRANSLATE_NOOP("Tool", "引数が多すぎます")));
     for (const std::string& p : positionals) {
         if (!IsValidUtf8(p))
-            return UsageError(&command, Text(QT_TRANSLATE_NOOP("Tool", "引数が UTF-8 の文字ではありません")));
+            return UsageError(&command, ToolText(QT_TRANSLATE_NOOP("Tool", "引数が UTF-8 の文字ではありません")));
     }
 
     COleDateTime now;
@@ -388,7 +382,7 @@ int Run(const Command& command, const std::vector<std::string>& args)
         if (haveAt) {
             if (!ParseAt(at, now))
                 return UsageError(
-                    &command, Text(QT_TRANSLATE_NOOP("Tool", "--at: \"%1\" は正しい \"yyyy/mm/dd hh:mm:ss\" ではありません"), { at }));
+                    &command, ToolText(QT_TRANSLATE_NOOP("Tool", "--at: \"%1\" は正しい \"yyyy/mm/dd hh:mm:ss\" ではありません"), { at }));
         } else {
             now = COleDateTime::GetCurrentTime();
         }
@@ -407,7 +401,7 @@ int Run(const Command& command, const std::vector<std::string>& args)
     const std::string& y = positionals[0];
     const auto [end, ec] = std::from_chars(y.data(), y.data() + y.size(), year);
     if (y.empty() || ec != std::errc() || end != y.data() + y.size() || year < 100 || year > 9999)
-        return UsageError(&command, Text(QT_TRANSLATE_NOOP("Tool", "YEAR は 100 から 9999 の数にしてください")));
+        return UsageError(&command, ToolText(QT_TRANSLATE_NOOP("Tool", "YEAR は 100 から 9999 の数にしてください")));
     return Holidays(year);
 }
 
@@ -419,14 +413,14 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     InstallTranslators(UiLanguage());
     if (args.empty())
-        return UsageError(nullptr, Text(QT_TRANSLATE_NOOP("Tool", "コマンドがありません")));
+        return UsageError(nullptr, ToolText(QT_TRANSLATE_NOOP("Tool", "コマンドがありません")));
     if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
-        Print(Text(kToolHelp));
+        Print(ToolText(kToolHelp));
         return kExitOk;
     }
     for (const Command& command : kCommands) {
         if (args[0] == command.name)
             return Run(command, std::vector<std::string>(args.begin() + 1, args.end()));
     }
-    return UsageError(nullptr, Text(QT_TRANSLATE_NOOP("Tool", "不明なコマンド %1"), { args[0] }));
+    return UsageError(nullptr, ToolText(QT_TRANSLATE_NOOP("Tool", "不明なコマンド %1"), { args[0] }));
 }

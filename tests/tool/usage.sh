@@ -48,6 +48,8 @@ expect_grep "Japanese usage error" "YEAR は 100 から 9999 の数にしてく�
 expect_grep "Japanese usage line" "使い方: fusenpad-tool holidays YEAR" "$WORK/err-ja"
 LANG=ja_JP.UTF-8 "$TOOL" dump "$WORK/no such file" >/dev/null 2>"$WORK/err-ja"
 expect_grep "Japanese reason" "を開けません" "$WORK/err-ja"
+echo '{"class": "CMemo", "objects": [], "extra": 1}' | LANG=ja_JP.UTF-8 "$TOOL" load - "$WORK/out.dat" 2>"$WORK/err-ja"
+expect_grep "Japanese JSON problem" "extra: 不明なキーです" "$WORK/err-ja"
 LANG=ja_JP.UTF-8 "$TOOL" format --help >"$WORK/help-ja"
 expect_grep "Japanese command help" "FORMAT を指定の時刻" "$WORK/help-ja"
 "$TOOL" dump "$WORK/no such file" >/dev/null 2>"$WORK/err-en"
