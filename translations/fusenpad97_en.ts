@@ -239,7 +239,7 @@ abcdefg
     </message>
     <message>
         <source>ｸﾞﾘｯﾄﾞに合わせる</source>
-        <translation>Snap to grid</translation>
+        <translation>Arrange on the grid</translation>
     </message>
     <message>
         <source>ﾒﾓの間隔  0～10</source>
@@ -279,7 +279,7 @@ abcdefg
     </message>
     <message>
         <source>ｸﾞﾘｯﾄﾞ位置に移動</source>
-        <translation>Grid</translation>
+        <translation>Snap notes to the grid</translation>
     </message>
     <message>
         <source>ｸﾞﾘｯﾄﾞ間隔  5～15</source>
