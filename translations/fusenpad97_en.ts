@@ -44,6 +44,13 @@
     </message>
 </context>
 <context>
+    <name>CCalendar</name>
+    <message>
+        <source>%1  %2月</source>
+        <translation>%1  %3</translation>
+    </message>
+</context>
+<context>
     <name>CColorDlg</name>
     <message>
         <source>色の設定</source>
@@ -173,7 +180,7 @@ abcdefg
     <name>CInputBar</name>
     <message>
         <source>残／経過日数を追加</source>
-        <translation>Add days left/passed</translation>
+        <translation>Add day count</translation>
     </message>
     <message>
         <source>ﾀｲﾑｽﾀﾝﾌﾟ</source>

@@ -1,12 +1,14 @@
 #include "CCalendar.h"
 
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 
 #include "CDayCell.h"
 #include "InputBarLayout.h"
 #include "resource.h"
 #include "platform/Codec.h"
+#include "platform/Translations.h"
 #include "text/COleDateTime.h"
 #include "text/JapaneseEra.h"
 
@@ -71,7 +73,9 @@ void CCalendar::CreateCalendarCells()
 
 void CCalendar::ShowMonth()
 {
-    m_header->setText(FromCp932(CalendarHeader(m_calYear, m_calMonth)));
+    // The month in the interface's words: %3 is the language's short month name.
+    m_header->setText(tr("%1  %2月").arg(FromCp932(CalendarYear(m_calYear, m_calMonth)), QString::number(m_calMonth),
+        QLocale(UiLanguage()).monthName(m_calMonth, QLocale::ShortFormat)));
     const int w = COleDateTime(m_calYear, m_calMonth, 1, 0, 0, 0).GetDayOfWeek();
     const int days = DaysInMonth(m_calYear, m_calMonth);
     int n = 1;

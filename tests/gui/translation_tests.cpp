@@ -40,11 +40,11 @@ bool IsJapanese(QChar c)
 }
 
 // Widgets whose text is a date text, as the data shared with the other program has it: the format
-// codes and their samples, and the calendar's era and month header.
+// codes and their samples.
 bool IsData(const QWidget* w)
 {
     static const QStringList data { QStringLiteral("ctl1060"), QStringLiteral("ctl1061"),
-        QStringLiteral("ctl1062"), QStringLiteral("ctl1063"), QStringLiteral("ctl1069") };
+        QStringLiteral("ctl1062"), QStringLiteral("ctl1063") };
     return data.contains(w->objectName());
 }
 
