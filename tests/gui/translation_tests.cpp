@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabWidget>
@@ -29,6 +30,7 @@
 #include "platform/HelpFiles.h"
 #include "platform/MenuTable.h"
 #include "platform/Translations.h"
+#include "text/COleDateTime.h"
 #include "text/CoreText.h"
 
 namespace {
@@ -161,6 +163,11 @@ TEST_F(WindowTextsTest, EnglishWindowsShowNoJapanese)
     EXPECT_TRUE(texts.at("note menu").contains(QStringLiteral("Always on Top")));
     EXPECT_TRUE(texts.at("note menu").contains(QStringLiteral("Lock Position")));
     EXPECT_TRUE(texts.at("options sheet").contains(QStringLiteral("Options")));
+    const QString month = QLocale(QLocale::English).monthName(
+        COleDateTime::GetCurrentTime().GetMonth(), QLocale::ShortFormat);
+    EXPECT_TRUE(std::any_of(texts.at("edit window").begin(), texts.at("edit window").end(),
+        [&](const QString& t) { return t.endsWith(QStringLiteral("  ") + month); }))
+        << "no calendar header ending in " << month.toStdString();
     // Qt's own buttons follow the same language.
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
 }
