@@ -30,7 +30,7 @@ fi
     expected_files "$source_dir"
     printf '%s\n' share/doc/fusenpad97/copyright share/doc/fusenpad97/changelog.gz share/doc-base/fusenpad97.fusenpad97
 } | sort >"$scratch/expected"
-dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./usr/||' | known_files | sort >"$scratch/packaged"
+dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./usr/||' | sort >"$scratch/packaged"
 diff -u "$scratch/expected" "$scratch/packaged" || fail "the package's files differ from the expected list"
 
 field() { dpkg-deb -f "$deb" "$1"; }

@@ -12,7 +12,7 @@ id=io.github.fusenpad97.Fusenpad97
 DESTDIR="$scratch/root" cmake --install "$build" --prefix /usr >"$scratch/install.log" 2>&1 ||
     fail "cmake --install: $(cat "$scratch/install.log")"
 root="$scratch/root/usr"
-(cd "$root" && find . -type f -o -type l) | sed 's|^\./||' | known_files | sort >"$scratch/installed"
+(cd "$root" && find . -type f -o -type l) | sed 's|^\./||' | sort >"$scratch/installed"
 diff -u <(expected_files "$source_dir") "$scratch/installed" || fail "installed files differ from the expected list"
 if [ -d "$source_dir/docs/manual" ]; then
     [ -f "$root/share/doc/fusenpad97/manual/index.html" ] || fail "the manual has no start page"

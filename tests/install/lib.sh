@@ -1,7 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the install and package tests: a scratch folder removed at the end, the failure
-# line, the files below the prefix that an install puts on a system and the filter for what
-# they find.
+# line, the files below the prefix that an install puts on a system.
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 fail() {
@@ -20,14 +19,14 @@ expected_files() {
         for size in 16 22 24 32 48 64 128 256; do
             echo "share/icons/hicolor/${size}x${size}/apps/$id.png"
         done
-        # the manual as it stands in the source tree
+        # the manual as it stands in the source tree, and a compiled translation for each one there
         if [ -d "$source_dir/docs/manual" ]; then
             (cd "$source_dir/docs/manual" && find . -type f | sed 's|^\./|share/doc/fusenpad97/manual/|')
         fi
+        for ts in "$source_dir"/translations/fusenpad97_*.ts; do
+            [ -f "$ts" ] || continue
+            ts=$(basename "$ts" .ts)
+            echo "share/fusenpad97/translations/$ts.qm"
+        done
     } | sort
-}
-
-# The interface's translations come and go with the languages; their folder is all that is fixed.
-known_files() {
-    grep -Ev '^share/fusenpad97/translations/[^/]+\.qm$'
 }
