@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
@@ -9,10 +10,13 @@
 #include <QPointer>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "CMemoText.h"
 #include "IMemoHost.h"
+#include "MemoAccessible.h"
 #include "MemoCommands.h"
 #include "MemoMenu.h"
 #include "MemoPainting.h"
@@ -56,7 +60,10 @@ CMemoWnd::CMemoWnd(const CMemo* memo)
     m_memo.Copy(*memo);
     m_memo.m_owner = this;
 
+    InstallMemoAccessible();
     setWindowTitle(QStringLiteral("Fusenpad"));
+    // A note takes the keyboard when it is clicked or activated, so a screen reader announces it.
+    setFocusPolicy(Qt::ClickFocus);
     setMinimumSize(kMinSize, kMinSize);
     setMouseTracking(true);
     if (m_memo.m_zOrder == 1)
@@ -318,6 +325,7 @@ void CMemoWnd::OnTimer(int id)
         if (m_memo.m_secret) {
             show();
             m_memo.m_secret = 0;
+            NotifyMemoSecretChanged(this);
         }
         if (m_memo.m_alarm) {
             PlayWave(FileName2);
@@ -415,6 +423,8 @@ bool CMemoWnd::event(QEvent* event)
     // A note stuck to the desktop stays at the bottom when it is activated.
     if (event->type() == QEvent::WindowActivate && m_memo.m_zOrder == 2 && !m_allowZOrder)
         LowerWindow(this);
+    if (event->type() == QEvent::WindowActivate && !hasFocus())
+        setFocus(Qt::ActiveWindowFocusReason);
     return QWidget::event(event);
 }
 
@@ -534,6 +544,38 @@ void CMemoWnd::mouseDoubleClickEvent(QMouseEvent* event)
         OnCommand(ID_MEMO_EDIT);
 }
 
+void CMemoWnd::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && (mods & Qt::ControlModifier)) {
+        FocusNeighbour(key == Qt::Key_Tab && !(mods & Qt::ShiftModifier));
+        return;
+    }
+    if (key == Qt::Key_Menu || (key == Qt::Key_F10 && mods == Qt::ShiftModifier)) {
+        ShowMemoMenu(mapToGlobal(ClientRect().topLeft()));
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void CMemoWnd::FocusNeighbour(bool forward)
+{
+    std::vector<CMemoWnd*> shown;
+    for (CMemo* m : g_memoList)
+        if (m->m_owner && m->m_owner->isVisible())
+            shown.push_back(m->m_owner);
+    const auto at = std::find(shown.begin(), shown.end(), this);
+    if (shown.size() < 2 || at == shown.end())
+        return;
+    const std::size_t i = static_cast<std::size_t>(at - shown.begin());
+    CMemoWnd* next = shown[(i + (forward ? 1 : shown.size() - 1)) % shown.size()];
+    if (next->m_memo.m_zOrder != 2)
+        RaiseWindow(next);
+    next->activateWindow();
+    next->setFocus(Qt::TabFocusReason);
+}
+
 void CMemoWnd::ShowMemoMenu(const QPoint& globalPos)
 {
     if (g_bBusy)
@@ -624,6 +666,7 @@ void CMemoWnd::OnCommand(int id)
     switch (id) {
     case ID_MEMO_SECRET:
         m_memo.m_secret = !m_memo.m_secret;
+        NotifyMemoSecretChanged(this);
         if (m_memo.m_secret)
             hide();
         g_bModified = 1;

@@ -1,0 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The program as a screen reader sees it, through the accessibility bus on a private session bus.
+add_test(NAME e2e_a11y_notes
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/xvfb.sh bash ${CMAKE_CURRENT_SOURCE_DIR}/a11y_notes.sh
+    $<TARGET_FILE:fusenpad97>)
+set_tests_properties(e2e_a11y_notes PROPERTIES TIMEOUT 90 LABELS e2e)
