@@ -11,6 +11,7 @@
 #include "DataDirectory.h"
 #include "XcbPlatform.h"
 #include "doc/DataFiles.h"
+#include "platform/AccessibleNames.h"
 #include "platform/MessageBox.h"
 
 int main(int argc, char** argv)
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
     if (!SelectXcbPlatform(options.display))
         return 1;
     QApplication app(argc, argv);
+    InstallAccessibleNames();
     // The standard buttons and dialogs speak the program's language.
     QTranslator qtTexts;
     if (qtTexts.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -41,6 +41,7 @@ COptionsSheet::COptionsSheet(QWidget* parent)
     , m_tabs(new QTabWidget(this))
 {
     setWindowTitle(QStringLiteral("ｵﾌﾟｼｮﾝ"));
+    m_tabs->setAccessibleName(windowTitle());
     m_tabs->setObjectName(QStringLiteral("ctl12320"));
     m_tabs->addTab(m_common, QStringLiteral("共通設定"));
     m_tabs->addTab(m_fmt, QStringLiteral("各種書式"));

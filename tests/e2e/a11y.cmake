@@ -4,3 +4,9 @@ add_test(NAME e2e_a11y_notes
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/xvfb.sh bash ${CMAKE_CURRENT_SOURCE_DIR}/a11y_notes.sh
     $<TARGET_FILE:fusenpad97>)
 set_tests_properties(e2e_a11y_notes PROPERTIES TIMEOUT 90 LABELS e2e)
+foreach(mode tray fallback)
+  add_test(NAME e2e_a11y_walk_${mode}
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/xvfb.sh bash ${CMAKE_CURRENT_SOURCE_DIR}/a11y_walk.sh
+      $<TARGET_FILE:fusenpad97> ${mode})
+  set_tests_properties(e2e_a11y_walk_${mode} PROPERTIES TIMEOUT 120 LABELS e2e)
+endforeach()
