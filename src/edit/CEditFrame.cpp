@@ -88,7 +88,9 @@ void NameToolButtons(QToolBar* bar)
         name.remove(mnemonic);
         name.remove(QLatin1Char('&'));
         button->setAccessibleName(name.trimmed());
-        const QString keys = a->shortcut().toString(QKeySequence::NativeText);
+        QString keys = a->shortcut().toString(QKeySequence::NativeText);
+        if (keys.isEmpty()) // a key the editor handles itself, shown in the menu text
+            keys = a->text().section(QLatin1Char('\t'), 1).trimmed();
         button->setAccessibleDescription(
             keys.isEmpty() ? a->statusTip() : QStringLiteral("%1 (%2)").arg(a->statusTip(), keys));
     }
