@@ -12,6 +12,7 @@
 #include "XcbPlatform.h"
 #include "doc/DataFiles.h"
 #include "platform/AccessibleNames.h"
+#include "platform/LegacyWindowName.h"
 #include "platform/MessageBox.h"
 
 int main(int argc, char** argv)
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
         return 1;
     QApplication app(argc, argv);
     InstallAccessibleNames();
+    InstallLegacyWindowNames();
     // The standard buttons and dialogs speak the program's language.
     QTranslator qtTexts;
     if (qtTexts.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

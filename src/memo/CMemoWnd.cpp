@@ -64,7 +64,6 @@ CMemoWnd::CMemoWnd(const CMemo* memo)
     setWindowTitle(QStringLiteral("Fusenpad"));
     // A note takes the keyboard when it is clicked or activated, so a screen reader announces it.
     setFocusPolicy(Qt::ClickFocus);
-    setMinimumSize(kMinSize, kMinSize);
     setMouseTracking(true);
     if (m_memo.m_zOrder == 1)
         overrideWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
@@ -359,7 +358,7 @@ void CMemoWnd::paintEvent(QPaintEvent*)
     const QRect client = ClientRect();
     p.setClipRegion(QRegion(outer).subtracted(QRegion(client)));
     p.fillRect(outer, back);
-    DrawMemoFrame(p, outer, m_memo.m_frameStyle, shown);
+    DrawMemoFrameAtRatio(p, outer.size(), devicePixelRatioF(), m_memo.m_frameStyle, shown);
     p.setClipping(false);
     p.fillRect(client, back);
 }
@@ -405,8 +404,14 @@ void CMemoWnd::showEvent(QShowEvent* event)
     // it openbox may leave the note's settled place unreported, and a move seen from outside
     // would store the frame's first place.
     QTimer::singleShot(0, this, [this] {
-        if (isVisible())
-            SetSkipTaskbar(this);
+        if (!isVisible())
+            return;
+        SetSkipTaskbar(this);
+        // Only once the window is mapped: a minimum size in the hints the window is mapped with
+        // makes a fractional scale round its right and bottom edges (200 x 120 at 1.5 would
+        // come out 299 x 179).
+        if (minimumSize() != QSize(kMinSize, kMinSize))
+            setMinimumSize(kMinSize, kMinSize);
     });
     if (m_memo.m_zOrder == 2)
         QTimer::singleShot(0, this, [this] { LowerWindow(this); });
