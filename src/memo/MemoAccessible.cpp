@@ -120,14 +120,12 @@ void SendTextChange(QWidget* memoWnd, const QString& before, const QString& afte
 void NotifyMemoTextChanged(QWidget* memoWnd, const QString& before, const QString& after)
 {
     const auto* wnd = qobject_cast<CMemoWnd*>(memoWnd);
-    if (QAccessible::isActive() && wnd && !wnd->m_memo.m_secret)
+    if (wnd && !wnd->m_memo.m_secret)
         SendTextChange(memoWnd, before, after);
 }
 
 void NotifyMemoSecretChanged(CMemoWnd* wnd)
 {
-    if (!QAccessible::isActive())
-        return;
     const QString shown = wnd->TextCtrl()->Shown();
     if (wnd->m_memo.m_secret)
         SendTextChange(wnd, shown, QString());

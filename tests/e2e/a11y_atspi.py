@@ -8,6 +8,7 @@
   a11y_atspi.py notes PID           one line per note object: "note<TAB>role<TAB>name<TAB>text"
   a11y_atspi.py focus PID CMD...    runs CMD (xdotool), prints the name of each object that gets
                                     the focus within 5 s: "focus<TAB>role<TAB>name"
+  a11y_atspi.py renamed PID CMD...  the same for objects whose name changes: "renamed<TAB>role<TAB>name"
 """
 import subprocess
 import sys
@@ -155,20 +156,22 @@ def notes(pid):
         print("note\t" + "\t".join([w.getRoleName(), shown, w.name or "", (text or "").replace("\n", "\\n")]))
 
 
-def focus(pid, cmd):
+def listen(pid, kind, cmd):
+    """Runs cmd and prints the objects that the events of one kind come from within 5 s."""
     app(pid)
     seen = []
+    event_type = {"focus": "object:state-changed:focused", "renamed": "object:property-change:accessible-name"}[kind]
 
     def on_event(event):
-        if event.detail1 == 1 and event.source is not None:
+        if (kind != "focus" or event.detail1 == 1) and event.source is not None:
             seen.append((event.source.getRoleName(), event.source.name or ""))
 
-    pyatspi.Registry.registerEventListener(on_event, "object:state-changed:focused")
+    pyatspi.Registry.registerEventListener(on_event, event_type)
     GLib.timeout_add(300, lambda: subprocess.run(cmd, check=True) and False)
     GLib.timeout_add(5000, lambda: pyatspi.Registry.stop() or False)
     pyatspi.Registry.start()
     for role, name in seen:
-        print(f"focus\t{role}\t{name}")
+        print(f"{kind}\t{role}\t{name}")
 
 
 def main():
@@ -179,8 +182,8 @@ def main():
         tabs(pid, sys.argv[3])
     elif verb == "notes":
         notes(pid)
-    elif verb == "focus":
-        focus(pid, sys.argv[3:])
+    elif verb in ("focus", "renamed"):
+        listen(pid, verb, sys.argv[3:])
     else:
         sys.exit(__doc__)
 

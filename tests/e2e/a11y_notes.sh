@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Notes through the accessibility bus: each shown note is one object named by its first line
-# with its whole shown text; a click gives it the focus, Ctrl+Tab and Ctrl+Shift+Tab step
-# between notes, Shift+F10 opens its menu, and a secret note tells nothing of its text, even
-# when it is shown on request.
+# with its whole shown text, renamed when it is edited; a click gives it the focus, Ctrl+Tab
+# and Ctrl+Shift+Tab step between notes, Shift+F10 opens its menu, and a secret note tells
+# nothing of its text, even when it is shown on request.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/commands_lib.sh"
 source "$(dirname "$0")/a11y_lib.sh"
@@ -29,6 +29,16 @@ echo "$focused" | tail -n 1 | grep -qxF "$(printf 'focus\tcomment\t%s年の予�
 focused=$(atspi focus xdotool key ctrl+shift+Tab)
 echo "$focused" | tail -n 1 | grep -qxF "$(printf 'focus\tcomment\t一行目')" \
     || fail "Ctrl+Shift+Tab did not step back: $focused"
+
+# An edit renames the note for the reader.
+xdotool mousemove 150 150 click --repeat 2 --delay 80 1
+edit_window() { xdotool search --onlyvisible --name '^編集 - ' | head -n 1 | grep .; }
+wait_for 10 edit_window || fail "no edit window on a double click"
+edit=$(edit_window)
+xdotool windowactivate --sync "$edit" key ctrl+a
+renamed=$(atspi renamed bash -c 'xdotool type --delay 20 edited; xdotool key ctrl+s')
+echo "$renamed" | grep -qxF "$(printf 'renamed\tcomment\tedited')" || fail "no name change on an edit: $renamed"
+xdotool mousemove 150 150 click 1
 
 xdotool key shift+F10
 wait_for 5 menu_open || fail "Shift+F10 did not open the note menu"
