@@ -55,8 +55,9 @@ TEST_F(HiDpiTest, ToolbarIconsAreDrawnAtTheWindowsPixelRatio)
         }
     }
     EXPECT_EQ(icons, 12);
-    if (ratio > 1)
+    if (ratio > 1) {
         EXPECT_GE(finer, icons / 2);
+    }
 }
 
 // Each ring of a frame is a whole number of device pixels thick, the same for every ring.
