@@ -1,5 +1,6 @@
 #include "DataFiles.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -7,6 +8,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "DataSync.h"
 #include "model/CMemoList.h"
 #include "model/CStyleList.h"
 #include "model/DailyBackup.h"
@@ -23,41 +25,75 @@ std::string DataFilePath(const std::string& name)
 }
 
 namespace {
-// The day's first save keeps a copy of the file as it was. A failed copy never stops the save
-// and is told once a day.
-void BackupBeforeSave(const char* fileName)
+// The day's first save keeps a copy of the file as it was. A failed copy never stops the save.
+bool BackupBeforeSave(const char* fileName, std::string& error)
+{
+    const COleDateTime now = COleDateTime::GetCurrentTime();
+    return BackupDataFile(g_startDir, fileName, now.GetYear(), now.GetMonth(), now.GetDay(), kBackupsKept, error);
+}
+
+// One failure, one message: a failed save says that no backup was made either; the backup's
+// own message (once a day) only when the save went through.
+void ReportSave(const FileResult& saved, bool backedUp, const std::string& backupError, const QString& saveError,
+    bool tell = true)
 {
     static int s_reportedDay = 0;
-    const COleDateTime now = COleDateTime::GetCurrentTime();
-    std::string error;
-    if (BackupDataFile(
-            g_startDir, fileName, now.GetYear(), now.GetMonth(), now.GetDay(), kBackupsKept, error))
+    if (!tell)
         return;
+    if (!saved.ok) {
+        QString text = saveError;
+        if (!backedUp)
+            text += QCoreApplication::translate("DataFiles", "\n\nﾊﾞｯｸｱｯﾌﾟも作成できませんでした。\n")
+                + QString::fromStdString(backupError);
+        MessageBox::Show(text, MessageBox::Stop);
+        return;
+    }
+    if (backedUp)
+        return;
+    const COleDateTime now = COleDateTime::GetCurrentTime();
     const int day = now.GetYear() * 10000 + now.GetMonth() * 100 + now.GetDay();
     if (day == s_reportedDay)
         return;
     s_reportedDay = day;
-    MessageBox::Show(QStringLiteral("ﾊﾞｯｸｱｯﾌﾟを作成できませんでした。ﾃﾞｰﾀは保存します。\n\n")
-            + QString::fromStdString(error),
+    MessageBox::Show(QCoreApplication::translate("DataFiles", "ﾊﾞｯｸｱｯﾌﾟを作成できませんでした。ﾃﾞｰﾀは保存します。\n\n")
+            + QString::fromStdString(backupError),
         MessageBox::Warning);
+}
+
+std::vector<const CMemo*> OurMemos()
+{
+    return std::vector<const CMemo*>(g_memoList.begin(), g_memoList.end());
+}
+
+// Another program's version that cannot be read is kept aside before ours replaces it.
+void KeepUnreadable(SyncOutcome outcome, const char* fileName)
+{
+    if (outcome == SyncOutcome::NotReadable)
+        SetAsideBrokenFile(DataFilePath(fileName));
 }
 } // namespace
 
 bool SaveMemoFile()
 {
-    BackupBeforeSave(kMemoFileName);
-    const FileResult r = SaveMemos(DataFilePath(kMemoFileName), g_memoList);
-    if (!r.ok)
-        MessageBox::Show(QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ保存ｴﾗｰ"), MessageBox::Stop);
+    int conflicts = 0;
+    KeepUnreadable(SyncMemoFile(true, nullptr, &conflicts), kMemoFileName);
+    std::string backupError;
+    const bool backedUp = BackupBeforeSave(kMemoFileName, backupError);
+    const FileResult r = WriteMemoBase(OurMemos());
+    ReportSave(r, backedUp, backupError, QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ保存ｴﾗｰ"));
+    TellConflicts(conflicts);
     return r.ok;
 }
 
 bool SaveStyleFile()
 {
-    BackupBeforeSave(kStyleFileName);
-    const FileResult r = SaveStyles(DataFilePath(kStyleFileName), g_styleList);
-    if (!r.ok)
-        MessageBox::Show(QStringLiteral("ｽﾀｲﾙﾌｧｲﾙ保存ｴﾗｰ"), MessageBox::Stop);
+    int conflicts = 0;
+    KeepUnreadable(SyncStyleFile(&conflicts), kStyleFileName);
+    std::string backupError;
+    const bool backedUp = BackupBeforeSave(kStyleFileName, backupError);
+    const FileResult r = WriteStyleBase();
+    ReportSave(r, backedUp, backupError, QStringLiteral("ｽﾀｲﾙﾌｧｲﾙ保存ｴﾗｰ"));
+    TellConflicts(conflicts);
     return r.ok;
 }
 
@@ -65,11 +101,25 @@ bool g_bUnattendedExit = false;
 
 bool SaveMemoFileAtExit()
 {
-    const FileResult r = SaveMemos(DataFilePath(kMemoFileName), g_memoList);
-    if (r.ok)
+    // Another version written meanwhile is merged into what is written, not into the windows
+    // that are about to go.
+    std::vector<CMemo> merged;
+    const SyncOutcome outcome = SyncMemoFile(false, &merged);
+    KeepUnreadable(outcome, kMemoFileName);
+    std::vector<const CMemo*> records = OurMemos();
+    if (outcome == SyncOutcome::Merged) {
+        records.clear();
+        for (const CMemo& record : merged)
+            records.push_back(&record);
+    }
+    std::string backupError;
+    const bool backedUp = BackupBeforeSave(kMemoFileName, backupError);
+    const FileResult r = WriteMemoBase(records);
+    if (r.ok) {
+        ReportSave(r, backedUp, backupError, QString(), !g_bUnattendedExit);
         return true;
-    if (!g_bUnattendedExit)
-        MessageBox::Show(QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ保存ｴﾗｰ"), MessageBox::Stop);
+    }
+    ReportSave(r, backedUp, backupError, QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ保存ｴﾗｰ"), !g_bUnattendedExit);
     const QString where = WriteRescueCopy();
     if (where.isEmpty())
         std::fprintf(stderr, "Fusenpad97: %s; no rescue copy could be written\n", r.error.c_str());
@@ -149,7 +199,7 @@ void LoadStyleFile()
     const std::string path = DataFilePath(kStyleFileName);
     RemoveLeftoverTemporaries(path);
     const std::size_t before = g_styleList.GetCount();
-    const FileResult r = LoadStyles(path, g_styleList);
+    const FileResult r = LoadStyleBase(path, g_styleList);
     if (r.ok || r.missing)
         return;
     const std::string aside = SetAsideBrokenFile(path);

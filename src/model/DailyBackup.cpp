@@ -51,14 +51,14 @@ bool BackupDataFile(const std::string& dataDir, const std::string& fileName, int
     if (!fs::is_directory(folder, ec)) {
         fs::create_directory(folder, ec);
         if (ec) {
-            error = "バックアップのフォルダを作れません: " + ec.message();
+            error = "ﾊﾞｯｸｱｯﾌﾟのﾌｫﾙﾀﾞを作れません: " + ec.message();
             return false;
         }
         fs::permissions(folder, fs::perms::owner_all, ec);
     }
     std::string bytes;
     if (const FileResult read = ReadDataFile(source.string(), bytes); !read.ok) {
-        error = "バックアップ元を読めません: " + source.string() + ": " + read.error;
+        error = "ﾊﾞｯｸｱｯﾌﾟ元を読めません: " + source.string() + ": " + read.error;
         return false;
     }
     const FileResult written = WriteFileAtomically(copy.string(), bytes);
