@@ -35,8 +35,8 @@ DataWatcher::DataWatcher(QObject* parent)
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &DataWatcher::OnFolderChanged);
     m_watcher.addPath(QFile::decodeName(g_startDir.c_str()));
     m_phraseStamp = PhraseStamp();
-    // A conflict copy left while the program was not running.
-    m_quiet.start();
+    // A conflict copy left while the program was not running, once the event loop runs.
+    QTimer::singleShot(0, this, &DataWatcher::Check);
 }
 
 DataWatcher::~DataWatcher() = default;
