@@ -27,3 +27,5 @@ grep -qx "（別の版 [0-9]\{4\}/[0-9][0-9]/[0-9][0-9] [0-9][0-9]:[0-9][0-9]）
 expect_eq "$(wc -l <<<"$texts")" 2 "notes in the file"
 stop_app
 expect_eq "$APP_STATUS" 0 "exit status"
+# Told once, without a box to close.
+expect_eq "$(grep -c '1件のﾒﾓを両方の版で残しました' "$ROOT/app.log")" 1 "notices of the two versions"
