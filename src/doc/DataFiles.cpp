@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DataSync.h"
+#include "IProgramHost.h"
 #include "model/CMemoList.h"
 #include "model/CStyleList.h"
 #include "model/DailyBackup.h"
@@ -65,11 +66,18 @@ std::vector<const CMemo*> OurMemos()
     return std::vector<const CMemo*>(g_memoList.begin(), g_memoList.end());
 }
 
-// Another program's version that cannot be read is kept aside before ours replaces it.
+// Another program's version that cannot be read is kept aside before ours replaces it, and
+// the user is told where, without a box that an unattended exit would wait for.
 void KeepUnreadable(SyncOutcome outcome, const char* fileName)
 {
-    if (outcome == SyncOutcome::NotReadable)
-        SetAsideBrokenFile(DataFilePath(fileName));
+    if (outcome != SyncOutcome::NotReadable)
+        return;
+    const std::string aside = SetAsideBrokenFile(DataFilePath(fileName));
+    IProgramHost* host = ProgramHost();
+    if (!host || aside.empty())
+        return;
+    host->ShowNotice(QCoreApplication::translate("DataFiles", "別のﾌﾟﾛｸﾞﾗﾑが書いた%1を読めなかったため、「%2」として残しました。")
+                         .arg(QString::fromUtf8(fileName), QFile::decodeName(aside.c_str())));
 }
 } // namespace
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QDir>
 #include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -119,6 +120,24 @@ TEST_F(MemoReloadTest, AnEditedNoteGetsTheOtherVersionBesideIt)
     EXPECT_EQ(g_bModified, 1); // the other version is not in the file yet
     // Nothing new since: the next look finds the file as the base.
     EXPECT_EQ(SyncMemoFile(true), SyncOutcome::Unchanged);
+}
+
+// A version that cannot be read is never merged nor lost: kept aside, then ours is written.
+TEST_F(MemoReloadTest, AnUnreadableVersionIsKeptAsideBeforeTheSave)
+{
+    Note(8, 8, "ours");
+    ASSERT_TRUE(SaveMemoFile());
+    const std::string path = DataFilePath(kMemoFileName);
+    ASSERT_TRUE(WriteFileAtomically(path, std::string("\x01\x00garbage", 9)).ok);
+    EXPECT_EQ(SyncMemoFile(true), SyncOutcome::NotReadable);
+    EXPECT_EQ(g_memoList.GetCount(), 1u);
+    ASSERT_TRUE(SaveMemoFile());
+    EXPECT_EQ(FileNotes(), std::vector<std::string> { "8,8 ours" });
+    const QStringList aside = QDir(m_dir.path()).entryList({ QStringLiteral("Fusenpad.dat.broken-*") }, QDir::Files);
+    ASSERT_EQ(aside.size(), 1);
+    QFile kept(m_dir.filePath(aside[0]));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("\x01\x00garbage", 9));
 }
 
 } // namespace
