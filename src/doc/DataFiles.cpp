@@ -14,6 +14,7 @@
 #include "model/CStyleList.h"
 #include "model/DailyBackup.h"
 #include "model/MemoFile.h"
+#include "platform/CoreTexts.h"
 #include "platform/MessageBox.h"
 #include "text/COleDateTime.h"
 
@@ -45,7 +46,7 @@ void ReportSave(const FileResult& saved, bool backedUp, const std::string& backu
         QString text = saveError;
         if (!backedUp)
             text += QCoreApplication::translate("DataFiles", "\n\nﾊﾞｯｸｱｯﾌﾟも作成できませんでした。\n")
-                + QString::fromStdString(backupError);
+                + TranslateCoreText(backupError);
         MessageBox::Show(text, MessageBox::Stop);
         return;
     }
@@ -57,7 +58,7 @@ void ReportSave(const FileResult& saved, bool backedUp, const std::string& backu
         return;
     s_reportedDay = day;
     MessageBox::Show(QCoreApplication::translate("DataFiles", "ﾊﾞｯｸｱｯﾌﾟを作成できませんでした。ﾃﾞｰﾀは保存します。\n\n")
-            + QString::fromStdString(backupError),
+            + TranslateCoreText(backupError),
         MessageBox::Warning);
 }
 
@@ -88,7 +89,7 @@ bool SaveMemoFile()
     std::string backupError;
     const bool backedUp = BackupBeforeSave(kMemoFileName, backupError);
     const FileResult r = WriteMemoBase(OurMemos());
-    ReportSave(r, backedUp, backupError, QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ保存ｴﾗｰ"));
+    ReportSave(r, backedUp, backupError, QCoreApplication::translate("DataFiles", "ﾃﾞｰﾀﾌｧｲﾙ保存ｴﾗｰ"));
     TellConflicts(conflicts);
     return r.ok;
 }
@@ -100,7 +101,7 @@ bool SaveStyleFile()
     std::string backupError;
     const bool backedUp = BackupBeforeSave(kStyleFileName, backupError);
     const FileResult r = WriteStyleBase();
-    ReportSave(r, backedUp, backupError, QStringLiteral("ｽﾀｲﾙﾌｧｲﾙ保存ｴﾗｰ"));
+    ReportSave(r, backedUp, backupError, QCoreApplication::translate("DataFiles", "ｽﾀｲﾙﾌｧｲﾙ保存ｴﾗｰ"));
     TellConflicts(conflicts);
     return r.ok;
 }
@@ -127,13 +128,16 @@ bool SaveMemoFileAtExit()
         ReportSave(r, backedUp, backupError, QString(), !g_bUnattendedExit);
         return true;
     }
-    ReportSave(r, backedUp, backupError, QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ保存ｴﾗｰ"), !g_bUnattendedExit);
+    ReportSave(r, backedUp, backupError, QCoreApplication::translate("DataFiles", "ﾃﾞｰﾀﾌｧｲﾙ保存ｴﾗｰ"), !g_bUnattendedExit);
     const QString where = WriteRescueCopy();
     if (where.isEmpty())
-        std::fprintf(stderr, "Fusenpad97: %s; no rescue copy could be written\n", r.error.c_str());
+        std::fprintf(stderr, "Fusenpad97: %s\n",
+            qPrintable(QCoreApplication::translate("DataFiles", "%1; 救出用のコピーを書けませんでした")
+                    .arg(TranslateCoreText(r.error))));
     else
-        std::fprintf(stderr, "Fusenpad97: %s; rescue copy of the notes and styles written to %s\n",
-            r.error.c_str(), QFile::encodeName(where).constData());
+        std::fprintf(stderr, "Fusenpad97: %s\n",
+            qPrintable(QCoreApplication::translate("DataFiles", "%1; メモとスタイルの救出用のコピーを %2 に書きました")
+                    .arg(TranslateCoreText(r.error), where)));
     return false;
 }
 
@@ -173,11 +177,11 @@ void ReportRescueCopies()
     if (folders.isEmpty())
         return;
     QString text
-        = QStringLiteral("前回の終了時にﾒﾓを保存できなかったため、救出用のｺﾋﾟｰを残してあります。\n\n");
+        = QCoreApplication::translate("DataFiles", "前回の終了時にﾒﾓを保存できなかったため、救出用のｺﾋﾟｰを残してあります。\n\n");
     for (const QString& folder : folders)
         text += root.filePath(folder) + QLatin1Char('\n');
-    text += QStringLiteral("\n中の Fusenpad.dat と MemoStyl.dat を終了後にﾃﾞｰﾀﾌｫﾙﾀﾞ（%1）へ戻すと、"
-                           "そのときのﾒﾓとｽﾀｲﾙが読み込まれます。不要になったらﾌｫﾙﾀﾞを削除してください。")
+    text += QCoreApplication::translate("DataFiles", "\n中の Fusenpad.dat と MemoStyl.dat を終了後にﾃﾞｰﾀﾌｫﾙﾀﾞ（%1）へ戻すと、"
+                                         "そのときのﾒﾓとｽﾀｲﾙが読み込まれます。不要になったらﾌｫﾙﾀﾞを削除してください。")
                 .arg(QFile::decodeName(g_startDir.c_str()));
     MessageBox::Show(text, MessageBox::Warning);
 }
@@ -191,14 +195,17 @@ std::string SetAsideBrokenFile(const std::string& path)
 void ReportBrokenFile(const char* kind, const std::string& path, const FileResult& r, std::size_t kept,
     const char* unit, const std::string& aside)
 {
-    QString text = QString::fromUtf8(kind) + QStringLiteral("を最後まで読み込めませんでした。\n\n")
+    QString text = QCoreApplication::translate("DataFiles", "%1を最後まで読み込めませんでした。\n\n")
+                       .arg(QCoreApplication::translate("DataFiles", kind))
         + QFile::decodeName(path.c_str()) + QLatin1Char('\n')
-        + QStringLiteral("理由: %1（%2ﾊﾞｲﾄ目）\n\n").arg(QString::fromStdString(r.error)).arg(r.offset)
-        + QStringLiteral("読み込めた%1件の%2で起動します。\n").arg(kept).arg(QString::fromUtf8(unit));
+        + QCoreApplication::translate("DataFiles", "理由: %1（%2ﾊﾞｲﾄ目）\n\n").arg(TranslateCoreText(r.error)).arg(r.offset)
+        + QCoreApplication::translate("DataFiles", "読み込めた%1件の%2で起動します。\n")
+              .arg(kept)
+              .arg(QCoreApplication::translate("DataFiles", unit));
     if (aside.empty())
-        text += QStringLiteral("元のﾌｧｲﾙを別名で残せませんでした。保存すると上書きされます。");
+        text += QCoreApplication::translate("DataFiles", "元のﾌｧｲﾙを別名で残せませんでした。保存すると上書きされます。");
     else
-        text += QStringLiteral("元のﾌｧｲﾙは「%1」として残しました。").arg(QFile::decodeName(aside.c_str()));
+        text += QCoreApplication::translate("DataFiles", "元のﾌｧｲﾙは「%1」として残しました。").arg(QFile::decodeName(aside.c_str()));
     MessageBox::Show(text, MessageBox::Warning);
 }
 
@@ -213,5 +220,6 @@ void LoadStyleFile()
     const std::string aside = SetAsideBrokenFile(path);
     if (!aside.empty())
         SaveStyleFile();
-    ReportBrokenFile("ｽﾀｲﾙﾌｧｲﾙ", path, r, g_styleList.GetCount() - before, "ｽﾀｲﾙ", aside);
+    ReportBrokenFile(QT_TRANSLATE_NOOP("DataFiles", "ｽﾀｲﾙﾌｧｲﾙ"), path, r, g_styleList.GetCount() - before,
+        QT_TRANSLATE_NOOP("DataFiles", "ｽﾀｲﾙ"), aside);
 }
