@@ -800,6 +800,20 @@ With Shift: keypad ., keypad 0-9, keypad +, keypad -</translation>
 <context>
     <name>DataFiles</name>
     <message>
+        <source>
+
+ﾊﾞｯｸｱｯﾌﾟも作成できませんでした。
+</source>
+        <translation>
+
+No backup could be made either.
+</translation>
+    </message>
+    <message>
+        <source>別のﾌﾟﾛｸﾞﾗﾑが書いた%1を読めなかったため、「%2」として残しました。</source>
+        <translation>Another program wrote a %1 that could not be read; it was kept as &quot;%2&quot;.</translation>
+    </message>
+    <message>
         <source>ﾊﾞｯｸｱｯﾌﾟを作成できませんでした。ﾃﾞｰﾀは保存します。
 
 </source>
@@ -894,6 +908,13 @@ To get those notes and styles back, exit the program and copy the Fusenpad.dat a
     <message>
         <source>ﾃﾞｰﾀﾌｧｲﾙ</source>
         <translation>The data file</translation>
+    </message>
+</context>
+<context>
+    <name>DataSync</name>
+    <message>
+        <source>別のPCでも変更されたため、%1件のﾒﾓを両方の版で残しました。要らない方を削除してください。</source>
+        <translation>Changed on another computer too, so %1 note(s) were kept in both versions. Delete the ones you do not need.</translation>
     </message>
 </context>
 <context>
