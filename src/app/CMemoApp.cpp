@@ -13,6 +13,7 @@
 #include "model/CMemoList.h"
 #include "model/Settings.h"
 #include "platform/DialogLook.h"
+#include "platform/MessageBox.h"
 #include "platform/SingleInstance.h"
 #include "settings/CQtSettingsStore.h"
 
@@ -47,6 +48,9 @@ bool CMemoApp::InitInstance()
 
     QApplication::setQuitOnLastWindowClosed(false);
     m_store = std::make_unique<CQtSettingsStore>();
+    m_store->SetFailureHandler([] {
+        MessageBox::Show(QCoreApplication::translate("CMemoApp", "設定ﾌｧｲﾙ保存ｴﾗｰ"), MessageBox::Stop);
+    });
     SetSettingsStoreInstance(m_store.get());
     LoadSettings(*m_store);
     InstallFontSubstitutions();
