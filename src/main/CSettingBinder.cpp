@@ -29,7 +29,8 @@ CSettingBinder::CSettingBinder(QWidget* page)
 {
 }
 
-void CSettingBinder::Add(QWidget* control, const char* section, const char* key, int* number, std::string* text)
+void CSettingBinder::Add(
+    QWidget* control, const char* section, const char* key, int* number, std::string* text)
 {
     const SettingDef* def = FindSetting(section, key);
     // A misspelt key or a text bound to a number is a programming error any test of the page finds.

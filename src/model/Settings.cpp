@@ -45,8 +45,8 @@ SettingDef Str(
     return { section, key, true, nullptr, var, 0, def, 0, 0, fallback, false, false, false, nullptr };
 }
 
-SettingDef FileName(
-    const char* section, const char* key, std::string* var, std::string (*normalize)(const std::string&) = nullptr)
+SettingDef FileName(const char* section, const char* key, std::string* var,
+    std::string (*normalize)(const std::string&) = nullptr)
 {
     return { section, key, true, nullptr, var, 0, "", 0, 0, nullptr, false, true, false, normalize };
 }

@@ -41,7 +41,8 @@ TEST_F(SettingsTableTest, EveryEntryLoadsItsDefaultAndReadsBackWhatWasSaved)
     }
     for (const SettingDef& def : SettingsTable()) {
         if (def.isString) {
-            const std::string expected = *def.stringDefault || !def.emptyFallback ? def.stringDefault : def.emptyFallback;
+            const std::string expected
+                = *def.stringDefault || !def.emptyFallback ? def.stringDefault : def.emptyFallback;
             EXPECT_EQ(*def.stringVar, expected) << def.key;
         } else {
             EXPECT_EQ(*def.intVar, def.intDefault) << def.key;
