@@ -22,7 +22,7 @@ ALLOWED = {
     "platform": ["model", "text"],
     "model": ["text"],
     "text": [],
-    "tool": ["settings", "platform/Codec.h", "model", "text"],
+    "tool": ["settings", "platform/Codec.h", "platform/CoreTexts.h", "platform/Translations.h", "model", "text"],
 }
 # Declarations ahead that are known to break the table: the record still names its window.
 # Drop an entry when the memo room keeps that link; an entry no longer needed is reported.
