@@ -812,6 +812,10 @@ With Shift: keypad ., keypad 0-9, keypad +, keypad -</translation>
         <translation>The notes could not be saved.</translation>
     </message>
     <message>
+        <source>設定ﾌｧｲﾙ保存ｴﾗｰ</source>
+        <translation>The settings could not be saved.</translation>
+    </message>
+    <message>
         <source>ｽﾀｲﾙﾌｧｲﾙ保存ｴﾗｰ</source>
         <translation>The styles could not be saved.</translation>
     </message>

@@ -49,7 +49,7 @@ bool CMemoApp::InitInstance()
     QApplication::setQuitOnLastWindowClosed(false);
     m_store = std::make_unique<CQtSettingsStore>();
     m_store->SetFailureHandler([] {
-        MessageBox::Show(QCoreApplication::translate("CMemoApp", "設定ﾌｧｲﾙ保存ｴﾗｰ"), MessageBox::Stop);
+        MessageBox::Show(QCoreApplication::translate("DataFiles", "設定ﾌｧｲﾙ保存ｴﾗｰ"), MessageBox::Stop);
     });
     SetSettingsStoreInstance(m_store.get());
     LoadSettings(*m_store);
