@@ -48,9 +48,7 @@ bool CMemoApp::InitInstance()
 
     QApplication::setQuitOnLastWindowClosed(false);
     m_store = std::make_unique<CQtSettingsStore>();
-    m_store->SetFailureHandler([] {
-        MessageBox::Show(QCoreApplication::translate("DataFiles", "設定ﾌｧｲﾙ保存ｴﾗｰ"), MessageBox::Stop);
-    });
+    m_store->SetFailureHandler(&CMemoApp::TellSettingsWriteFailure);
     SetSettingsStoreInstance(m_store.get());
     LoadSettings(*m_store);
     InstallFontSubstitutions();
@@ -93,6 +91,13 @@ bool CMemoApp::InitInstance()
     }
     frame->ShowTaskbarEntry(TaskBar != 0);
     return true;
+}
+
+void CMemoApp::TellSettingsWriteFailure()
+{
+    // Nobody may be there to close a box while a signal or the session's end closes us.
+    if (!g_bUnattendedExit)
+        MessageBox::Show(QCoreApplication::translate("DataFiles", "設定ﾌｧｲﾙ保存ｴﾗｰ"), MessageBox::Stop);
 }
 
 int CMemoApp::ExitInstance()
