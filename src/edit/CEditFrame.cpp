@@ -495,10 +495,7 @@ const CEditFrame::CommandEntry* CEditFrame::FindCommand(int id)
         { ID_EDIT_CLEAR, [](CEditFrame& f, int id) { f.m_wndView->OnCommand(id); } },
         { ID_EDIT_SELECT_ALL, [](CEditFrame& f, int id) { f.m_wndView->OnCommand(id); } },
     };
-    for (const CommandEntry& e : table)
-        if (e.id == id)
-            return &e;
-    return nullptr;
+    return FindCommandRow(table, id);
 }
 
 bool CEditFrame::HasCommand(int id) const

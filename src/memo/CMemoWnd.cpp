@@ -693,10 +693,7 @@ const CMemoWnd::CommandEntry* CMemoWnd::FindCommand(int id)
         { ID_OPTIONS, nullptr, [](IMemoHost& h, CMemoWnd&, int) { h.ShowOptions(); } },
         { ID_APP_EXIT, nullptr, [](IMemoHost& h, CMemoWnd&, int) { h.OnCommand(ID_APP_EXIT); } },
     };
-    for (const CommandEntry& e : table)
-        if (e.id == id)
-            return &e;
-    return nullptr;
+    return FindCommandRow(table, id);
 }
 
 bool CMemoWnd::HasCommand(int id) const

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
+
 // A window that handles menu commands answers for their state here, so that every menu
 // built from a table shows it the same way when it opens.
 class ICommandTarget {
@@ -13,3 +15,13 @@ public:
 protected:
     ~ICommandTarget() = default;
 };
+
+// The row of a window's command table (rows with an `id`) for the id; nullptr when absent.
+template <class Entry, std::size_t N>
+const Entry* FindCommandRow(const Entry (&table)[N], int id)
+{
+    for (const Entry& e : table)
+        if (e.id == id)
+            return &e;
+    return nullptr;
+}
