@@ -17,8 +17,7 @@ protected:
 };
 
 // The row of a window's command table (rows with an `id`) for the id; nullptr when absent.
-template <class Entry, std::size_t N>
-const Entry* FindCommandRow(const Entry (&table)[N], int id)
+template <class Entry, std::size_t N> const Entry* FindCommandRow(const Entry (&table)[N], int id)
 {
     for (const Entry& e : table)
         if (e.id == id)

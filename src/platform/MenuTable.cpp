@@ -46,7 +46,8 @@ void UpdateMenuCommands(const QList<QAction*>& actions, const ICommandTarget& ta
         if (a->menu() || a->isSeparator())
             continue;
         const int id = a->data().toInt();
-        Q_ASSERT_X(target.HasCommand(id), "UpdateMenuCommands", "a menu command its window does not handle");
+        Q_ASSERT_X(
+            target.HasCommand(id), "UpdateMenuCommands", "a menu command its window does not handle");
         a->setEnabled(target.IsCommandEnabled(id));
         SetMenuCheck(a, target.IsCommandChecked(id));
     }
@@ -62,5 +63,6 @@ void UpdateMenuCommandsOnShow(QMenu* menu, const ICommandTarget& target)
     QList<QMenu*> popups = menu->findChildren<QMenu*>();
     popups.prepend(menu);
     for (QMenu* popup : popups)
-        QObject::connect(popup, &QMenu::aboutToShow, popup, [popup, &target] { UpdateMenuCommands(popup, target); });
+        QObject::connect(
+            popup, &QMenu::aboutToShow, popup, [popup, &target] { UpdateMenuCommands(popup, target); });
 }

@@ -32,7 +32,8 @@ void ExpectTableHandled(const char* name, const std::vector<MenuEntry>& table, c
     CollectIds(table, ids);
     ASSERT_FALSE(ids.empty()) << name;
     for (int id : ids)
-        EXPECT_TRUE(target.HasCommand(id)) << name << " menu offers " << id << ", which its window does not handle";
+        EXPECT_TRUE(target.HasCommand(id))
+            << name << " menu offers " << id << ", which its window does not handle";
     EXPECT_FALSE(target.HasCommand(0)) << name;
     EXPECT_FALSE(target.HasCommand(ID_MEMO_SEARCH + 1000)) << name;
 }
