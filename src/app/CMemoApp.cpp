@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <cstdio>
 #ifndef QT_NO_SESSIONMANAGER
 #include <QSessionManager>
 #endif
@@ -32,6 +33,10 @@ void InstallFontSubstitutions()
         QFont::insertSubstitution(QString::fromUtf8(pair[0]), QString::fromUtf8(pair[1]));
 }
 
+namespace {
+constexpr const char* kNewNoteRequest = "new-note";
+} // namespace
+
 CMemoApp::CMemoApp() = default;
 
 CMemoApp::~CMemoApp()
@@ -42,8 +47,16 @@ CMemoApp::~CMemoApp()
 bool CMemoApp::InitInstance()
 {
     m_instanceLock = std::make_unique<SingleInstance>(QStringLiteral("Fusenpad97"));
-    if (!m_instanceLock->TryAcquire())
+    if (!m_instanceLock->TryAcquire()) {
+        if (m_newNote) {
+            if (m_instanceLock->Send(kNewNoteRequest))
+                return false;
+            std::fputs("fusenpad97: the running Fusenpad97 did not take the request for a new note.\n", stderr);
+        } else {
+            std::fputs("fusenpad97: Fusenpad97 is already running; this start does nothing.\n", stderr);
+        }
         return false;
+    }
 
     QApplication::setQuitOnLastWindowClosed(false);
     m_store = std::make_unique<CQtSettingsStore>();
@@ -88,6 +101,13 @@ bool CMemoApp::InitInstance()
         return false;
     }
     frame->ShowTaskbarEntry(TaskBar != 0);
+    // Only now: a request that came while the notes were made would meet a half-made list.
+    m_instanceLock->Listen([frame](const QByteArray& request) {
+        if (request == kNewNoteRequest)
+            frame->EditMemo(nullptr);
+    });
+    if (m_newNote)
+        QMetaObject::invokeMethod(frame, [frame] { frame->EditMemo(nullptr); }, Qt::QueuedConnection);
     return true;
 }
 

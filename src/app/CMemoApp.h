@@ -17,12 +17,15 @@ public:
     int ExitInstance();
     // The caller ends the process right after ExitInstance: the note windows are left to it.
     void SetNotesEndWithProcess() { m_notesEndWithProcess = true; }
+    // This start asks for the edit window of a new note, in the running program if there is one.
+    void SetNewNote(bool on) { m_newNote = on; }
 
 private:
     std::unique_ptr<SingleInstance> m_instanceLock;
     std::unique_ptr<CQtSettingsStore> m_store;
     std::unique_ptr<CMainFrame> m_mainFrame;
     bool m_notesEndWithProcess = false;
+    bool m_newNote = false;
     bool m_exitRequested = false; // a signal or the session's end asked the program to close
 };
 

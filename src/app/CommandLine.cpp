@@ -21,11 +21,15 @@ int ParseCommandLine(int argc, char** argv, StartOptions& options)
     const QCommandLineOption dataDir(QStringLiteral("data-dir"),
         QStringLiteral("Keep the notes, styles and phrases in DIR (default: $XDG_DATA_HOME/Fusenpad97)."),
         QStringLiteral("DIR"));
+    const QCommandLineOption newNote(QStringLiteral("new-note"),
+        QStringLiteral("Open the edit window for a new note (in the running program, if there is one)."));
+    QCommandLineOption autostart(QStringLiteral("autostart"), QString());
+    autostart.setFlags(QCommandLineOption::HiddenFromHelp);
     QCommandLineOption session(QStringLiteral("session"), QString(), QStringLiteral("ID"));
     session.setFlags(QCommandLineOption::HiddenFromHelp);
     QCommandLineOption display(QStringLiteral("display"), QString(), QStringLiteral("DISPLAY"));
     display.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOptions({ help, version, dataDir, session, display });
+    parser.addOptions({ help, version, dataDir, newNote, autostart, session, display });
 
     if (!parser.parse(QCoreApplication::arguments()) || !parser.positionalArguments().isEmpty()) {
         const QString why = parser.errorText().isEmpty()
@@ -50,5 +54,7 @@ int ParseCommandLine(int argc, char** argv, StartOptions& options)
         }
     }
     options.display = parser.value(display).toLocal8Bit();
+    options.newNote = parser.isSet(newNote);
+    options.autostart = parser.isSet(autostart);
     return -1;
 }

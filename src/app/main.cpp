@@ -21,6 +21,9 @@ int main(int argc, char** argv)
     if (!SelectXcbPlatform(options.display))
         return 1;
     QApplication app(argc, argv);
+    // The windows belong to the desktop entry; their class, from the program's name, is the
+    // entry's StartupWMClass.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.fusenpad97.Fusenpad97"));
     // The standard buttons and dialogs speak the program's language.
     QTranslator qtTexts;
     if (qtTexts.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -41,6 +44,7 @@ int main(int argc, char** argv)
 
     CMemoApp memoApp;
     memoApp.SetNotesEndWithProcess();
+    memoApp.SetNewNote(options.newNote);
     const int code = memoApp.InitInstance() ? QApplication::exec() : 0;
     memoApp.ExitInstance();
     // Everything is saved and released; the note windows end with the connection instead of

@@ -65,6 +65,8 @@ CMainFrame::CMainFrame()
     SetProgramHost(this);
     setObjectName(QStringLiteral("CMainFrame"));
     setWindowTitle(QStringLiteral("Fusenpad"));
+    // Every window of the program, the dialogs and the edit windows too, shows its icon.
+    QApplication::setWindowIcon(ProgramIcon());
     setWindowIcon(ProgramIcon());
     // The window itself never shows anything: it only carries the taskbar entry.
     setFixedSize(1, 1);
@@ -114,6 +116,8 @@ void CMainFrame::PlaceMemosOnScreens()
 CMainFrame::~CMainFrame()
 {
     delete m_trayFallback;
+    delete m_trayIcon;
+    delete m_trayMenu;
     if (s_instance == this)
         s_instance = nullptr;
     if (ProgramHost() == this)
@@ -131,6 +135,9 @@ void CMainFrame::TrayIcon(int mode)
         if (!m_trayIcon) {
             m_trayIcon = new QSystemTrayIcon(windowIcon(), this);
             m_trayIcon->setToolTip(QStringLiteral("Fusenpad"));
+            // The icon's own menu: StatusNotifierItem hosts show it from DBusMenu, the XEmbed
+            // icon pops it on the right button.
+            m_trayIcon->setContextMenu(TrayMenu());
             connect(m_trayIcon, &QSystemTrayIcon::activated, this, &CMainFrame::OnTrayNotify);
             m_bIconHasTray = TrayAvailable();
         }
@@ -230,11 +237,10 @@ void CMainFrame::OnTrayNotify(QSystemTrayIcon::ActivationReason reason)
 {
     if (g_bBusy)
         return;
-    // A double click arrives as a click first; the second press is not a new command.
+    // A double click arrives as a click first; the second press is not a new command. The
+    // right button's menu is the icon's context menu, shown by Qt or by the tray host.
     if (reason == QSystemTrayIcon::Trigger)
         RunTaskIconAction();
-    else if (reason == QSystemTrayIcon::Context)
-        ShowTrayMenu();
 }
 
 void CMainFrame::RunTaskIconAction()
@@ -257,14 +263,44 @@ void CMainFrame::RunTaskIconAction()
     }
 }
 
+QMenu* CMainFrame::TrayMenu()
+{
+    if (!m_trayMenu) {
+        m_trayMenu = new QMenu;
+        m_trayMenu->setObjectName(QStringLiteral("TrayMenu"));
+        m_trayMenu->setAccessibleName(QStringLiteral("ﾀｽｸﾊﾞｰﾒﾆｭｰ"));
+        FillMenu(m_trayMenu, TrayMenuTable());
+        connect(m_trayMenu, &QMenu::aboutToShow, this, [this] {
+            // Tray clicks do nothing while an edit window or a dialog is open; a menu the host
+            // shows anyway offers nothing then.
+            SetMenuEnabled(m_trayMenu, !g_bBusy);
+            if (!g_bBusy)
+                OnInitMenuPopup(m_trayMenu);
+        });
+        // Queued: a host's DBusMenu call or Qt's popup must return before a dialog runs.
+        connect(m_trayMenu, &QMenu::triggered, this, [this](QAction* action) {
+            if (!g_bBusy)
+                PostCommand(action->data().toInt());
+        });
+    }
+    return m_trayMenu;
+}
+
 void CMainFrame::ShowTrayMenu()
 {
-    QMenu menu;
-    FillMenu(&menu, TrayMenuTable());
-    connect(&menu, &QMenu::aboutToShow, this, [this, &menu] { OnInitMenuPopup(&menu); });
-    QAction* chosen = menu.exec(QCursor::pos());
-    if (chosen)
-        OnCommand(chosen->data().toInt());
+    TrayMenu()->popup(QCursor::pos());
+}
+
+void CMainFrame::SetMenuEnabled(QMenu* menu, bool enabled)
+{
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator())
+            continue;
+        if (QMenu* sub = a->menu())
+            SetMenuEnabled(sub, enabled);
+        else
+            a->setEnabled(enabled);
+    }
 }
 
 void CMainFrame::OnInitMenuPopup(QMenu* menu)

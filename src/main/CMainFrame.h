@@ -58,6 +58,9 @@ public:
     // A tray click; ignored while g_bBusy is set.
     void OnTrayNotify(QSystemTrayIcon::ActivationReason reason);
     void RunTaskIconAction();
+    // The icon's context menu (menu 131), made once; its items are enabled as it opens.
+    QMenu* TrayMenu();
+    // Pops the tray menu at the cursor.
     void ShowTrayMenu();
     // The taskbar entry "Fusenpad" (TaskBar setting); nothing else of the window shows.
     void ShowTaskbarEntry(bool on);
@@ -73,12 +76,14 @@ public:
     GlobalHotkeys* m_hotKeys = nullptr;
     TrayWatcher* m_trayWatcher = nullptr;
     CTrayFallbackWnd* m_trayFallback = nullptr;
+    QMenu* m_trayMenu = nullptr;
 
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
     bool TrayAvailable() const;
+    static void SetMenuEnabled(QMenu* menu, bool enabled);
     void WatchScreens();
 
     bool m_bTaskbarEntry = false;

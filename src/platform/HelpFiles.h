@@ -29,6 +29,10 @@ QString ManualDirectory();
 // gives the start page. An empty URL when there is no manual at all.
 QUrl HelpPageUrl(const QString& page);
 
+// The URL to hand to the desktop's opener: the URL itself, or for one with a fragment a small
+// page in the runtime folder that forwards to it (the URL itself when that cannot be written).
+QUrl HelpRedirectUrl(const QUrl& url);
+
 // Opens a page in the desktop's browser; false when there is no manual or nothing opened it.
 bool OpenHelpPage(const QString& page);
 
