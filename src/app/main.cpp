@@ -11,6 +11,7 @@
 #include "DataDirectory.h"
 #include "XcbPlatform.h"
 #include "doc/DataFiles.h"
+#include "platform/Autostart.h"
 #include "platform/MessageBox.h"
 
 int main(int argc, char** argv)
@@ -29,10 +30,21 @@ int main(int argc, char** argv)
     if (qtTexts.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
 
+    // The login entry names its folder in a key of its own, which no launcher rewrites.
+    if (options.autostart && options.dataDir.isEmpty())
+        options.dataDir = AutostartDataDirectory();
     // A program started from a menu has no meaningful working directory: the data directory
     // is fixed here, absolute, for the whole run.
     const QString dataDir
         = QFileInfo(options.dataDir.isEmpty() ? DefaultDataDirectory() : options.dataDir).absoluteFilePath();
+    // The login start makes no folder: one that is gone (an unplugged disk, a rename) would
+    // otherwise come up as an empty set of notes.
+    if (options.autostart && !QFileInfo(dataDir).isDir()) {
+        std::fprintf(stderr, "fusenpad97: the data folder of the login start is missing: %s\n", qPrintable(dataDir));
+        MessageBox::Show(
+            QStringLiteral("ﾛｸﾞｲﾝ時に使うﾃﾞｰﾀﾌｫﾙﾀﾞが見つかりません。\n\n%1").arg(dataDir), MessageBox::Stop);
+        return 1;
+    }
     if (const QString error = PrepareDataDirectory(dataDir); !error.isEmpty()) {
         std::fprintf(stderr, "fusenpad97: cannot use the data directory: %s\n", qPrintable(error));
         MessageBox::Show(QStringLiteral("ﾃﾞｰﾀﾌｫﾙﾀﾞを使えません。\n\n%1").arg(error), MessageBox::Stop);

@@ -14,3 +14,9 @@ add_test(NAME e2e_desktop_launcher
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/xvfb.sh bash ${CMAKE_CURRENT_SOURCE_DIR}/desktop_launcher.sh
     $<TARGET_FILE:fusenpad97>)
 set_tests_properties(e2e_desktop_launcher PROPERTIES TIMEOUT 60 LABELS e2e)
+add_executable(autostart_entry ${CMAKE_CURRENT_SOURCE_DIR}/autostart_entry.cpp)
+target_link_libraries(autostart_entry PRIVATE fusenpad_platform)
+add_test(NAME e2e_desktop_autostart
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/xvfb.sh bash ${CMAKE_CURRENT_SOURCE_DIR}/desktop_autostart.sh
+    $<TARGET_FILE:fusenpad97> $<TARGET_FILE:autostart_entry>)
+set_tests_properties(e2e_desktop_autostart PROPERTIES TIMEOUT 120 LABELS e2e)
