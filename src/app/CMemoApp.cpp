@@ -1,6 +1,8 @@
 #include "CMemoApp.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <cstdio>
 #ifndef QT_NO_SESSIONMANAGER
@@ -12,6 +14,7 @@
 #include "main/CMainFrame.h"
 #include "memo/MemoLoading.h"
 #include "model/CMemoList.h"
+#include "model/MemoFile.h"
 #include "model/Settings.h"
 #include "platform/DialogLook.h"
 #include "platform/SingleInstance.h"
@@ -84,6 +87,8 @@ bool CMemoApp::InitInstance()
             frame->RequestExit();
     });
 
+    frame->m_bFirstStart = !QFileInfo::exists(
+        QFile::decodeName(g_startDir.c_str()) + QLatin1Char('/') + QLatin1String(kMemoFileName));
     LoadMemoFile([this] { return m_exitRequested; });
     if (m_exitRequested) {
         // Stopped while the notes were made (the list is not whole and must not be saved), or

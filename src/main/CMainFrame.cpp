@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QScreen>
 #include <QTimer>
+#include <cstdio>
+#include <unistd.h>
 #include <vector>
 
 #include "CAboutDlg.h"
@@ -81,6 +83,7 @@ CMainFrame::CMainFrame()
         QTimer::singleShot(kTrayGraceMs, this, [this] {
             m_bTrayGraceOver = true;
             OnTrayHostChanged();
+            TellWhereItIs();
         });
     m_hotKeys = new GlobalHotkeys(this);
     connect(m_hotKeys, &GlobalHotkeys::Pressed, this, &CMainFrame::OnHotKey);
@@ -184,6 +187,26 @@ void CMainFrame::OnTrayHostChanged()
         connect(m_trayFallback, &CTrayFallbackWnd::MenuAboutToShow, this, &CMainFrame::OnInitMenuPopup);
     }
     m_trayFallback->showNormal();
+}
+
+void CMainFrame::TellWhereItIs()
+{
+    if (m_bDestroyed)
+        return;
+    const bool tray = TrayAvailable();
+    // Started from a terminal, the user learns where the program went.
+    if (::isatty(STDERR_FILENO))
+        std::fputs(tray ? "fusenpad97: running; its icon is in the notification area (left click: a new note, "
+                          "right click: the menu).\n"
+                        : "fusenpad97: running in the window \"Fusenpad97\" (no notification area found).\n",
+            stderr);
+    if (!m_bFirstStart)
+        return;
+    if (tray && m_trayIcon)
+        m_trayIcon->showMessage(QStringLiteral("Fusenpad97"),
+            tr("左ｸﾘｯｸで新しいﾒﾓを作成、右ｸﾘｯｸでﾒﾆｭｰを開きます。"), QSystemTrayIcon::Information);
+    else if (m_trayFallback)
+        m_trayFallback->ShowFirstStartHint();
 }
 
 void CMainFrame::HotKeys(int mode)

@@ -71,6 +71,11 @@ public:
     // window takes the tray icon's place; a tray that comes gets a new icon.
     void OnTrayHostChanged();
     static constexpr int kTrayGraceMs = 3000;
+    // Set by the start when there was no memo file yet: the first start tells how to begin.
+    bool m_bFirstStart = false;
+    // Once the tray is known: where the program is (on a terminal), and on the first start
+    // how to begin (a tray message, or a line in the fallback window).
+    void TellWhereItIs();
 
     QSystemTrayIcon* m_trayIcon = nullptr;
     GlobalHotkeys* m_hotKeys = nullptr;

@@ -30,6 +30,17 @@ CTrayFallbackWnd::CTrayFallbackWnd(QWidget* parent)
     resize(320, sizeHint().height());
 }
 
+void CTrayFallbackWnd::ShowFirstStartHint()
+{
+    if (findChild<QLabel*>(QStringLiteral("firstStartHint")))
+        return;
+    auto* hint = new QLabel(tr("ﾒﾆｭｰの「新規作成 ...」で最初のﾒﾓを作れます。"), this);
+    hint->setObjectName(QStringLiteral("firstStartHint"));
+    hint->setWordWrap(true);
+    layout()->addWidget(hint);
+    resize(width(), sizeHint().height());
+}
+
 void CTrayFallbackWnd::closeEvent(QCloseEvent* event)
 {
     if (m_bCloseAllowed) {

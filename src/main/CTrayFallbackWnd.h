@@ -14,6 +14,8 @@ public:
     QMenu* Menu() const { return m_menu; }
     // Lets the window go for good instead of minimising it.
     void AllowClose() { m_bCloseAllowed = true; }
+    // On the very first start: how to make the first note.
+    void ShowFirstStartHint();
 
 signals:
     void Command(int id);
