@@ -33,6 +33,7 @@
 #include "platform/GlobalHotkeys.h"
 #include "platform/HelpFiles.h"
 #include "platform/MenuTable.h"
+#include "platform/PortalShortcuts.h"
 #include "platform/TrayWatcher.h"
 #include "platform/WindowActivation.h"
 #include "platform/WindowLayer.h"
@@ -49,6 +50,11 @@ CMainFrame* s_instance = nullptr;
 
 // The hotkey id of each slot; slot 3's id is no command of its own.
 constexpr int kHotKeyIds[4] = { ID_MEMO_NEW, ID_MEMO_FROMCLIP, ID_SHOW_NORMAL, 101 };
+// The same four for the desktop portal, with the names the hotkey page gives them.
+constexpr const char* kPortalIds[4] = { "new-note", "new-from-clipboard", "show-hide-all", "activate-all" };
+constexpr const char* kPortalDescriptions[4]
+    = { QT_TRANSLATE_NOOP("CPPHotKey", "新規作成 - 編集"), QT_TRANSLATE_NOOP("CPPHotKey", "ｸﾘｯﾌﾟﾎﾞｰﾄﾞから作成"),
+          QT_TRANSLATE_NOOP("CPPHotKey", "全ﾒﾓの表示／非表示"), QT_TRANSLATE_NOOP("CPPHotKey", "全ﾒﾓのｱｸﾃｨﾌﾞ化") };
 
 QIcon ProgramIcon()
 {
@@ -87,6 +93,27 @@ CMainFrame::CMainFrame()
         });
     m_hotKeys = new GlobalHotkeys(this);
     connect(m_hotKeys, &GlobalHotkeys::Pressed, this, &CMainFrame::OnHotKey);
+    if (PortalShortcuts::IsWaylandSession()) {
+        // Until the portal answers, and where it has no shortcuts, the key grabs serve.
+        m_portal = new PortalShortcuts(this);
+        connect(m_portal, &PortalShortcuts::Activated, this, [this](const QString& id) {
+            for (int i = 0; i < 4; ++i)
+                if (id == QLatin1String(kPortalIds[i]))
+                    OnHotKey(kHotKeyIds[i]);
+        });
+        // The key grabs go only once the portal holds the shortcuts.
+        connect(m_portal, &PortalShortcuts::Bound, this, [this] {
+            for (int id : kHotKeyIds)
+                m_hotKeys->Unregister(id);
+        });
+        connect(m_portal, &PortalShortcuts::AvailabilityKnown, this, [this] {
+            if (m_bDestroyed)
+                return;
+            HotKeys(1);
+            HotKeys(0);
+        });
+        m_portal->Probe();
+    }
     HotKeys(0);
     SetSignalTimer();
     WatchScreens();
@@ -148,6 +175,11 @@ void CMainFrame::TrayIcon(int mode)
     } else if (mode == 3 && m_trayIcon) {
         m_trayIcon->hide();
     }
+}
+
+bool CMainFrame::PortalHotKeys() const
+{
+    return m_portal && m_portal->IsAvailable();
 }
 
 bool CMainFrame::TrayAvailable() const
@@ -216,6 +248,15 @@ void CMainFrame::HotKeys(int mode)
     case 0:
         if (store)
             LoadHotKeys(*store);
+        if (PortalHotKeys()) {
+            std::vector<PortalShortcuts::Shortcut> shortcuts;
+            for (int i = 0; i < 4; ++i)
+                if (g_nHotKeyFlag[i] != 0 || g_nHotKeyVKey[i] != 0)
+                    shortcuts.push_back({ QLatin1String(kPortalIds[i]),
+                        QCoreApplication::translate("CPPHotKey", kPortalDescriptions[i]),
+                        PortalShortcuts::TriggerText(g_nHotKeyFlag[i], g_nHotKeyVKey[i]) });
+            m_portal->Bind(shortcuts);
+        }
         // A refused combination simply never fires.
         for (int i = 0; i < 4; ++i)
             if (g_nHotKeyFlag[i] != 0 || g_nHotKeyVKey[i] != 0)
@@ -224,6 +265,8 @@ void CMainFrame::HotKeys(int mode)
     case 1:
         for (int id : kHotKeyIds)
             m_hotKeys->Unregister(id);
+        if (m_portal)
+            m_portal->Close();
         break;
     case 2:
         if (store)

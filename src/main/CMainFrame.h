@@ -8,6 +8,7 @@
 class CMemo;
 class CTrayFallbackWnd;
 class GlobalHotkeys;
+class PortalShortcuts;
 class QMenu;
 class TrayWatcher;
 
@@ -52,6 +53,8 @@ public:
     void HotKeys(int mode);
     // Runs the action of a hotkey id; not blocked by g_bBusy.
     void OnHotKey(int id);
+    // The hotkeys go through the desktop portal (a Wayland session whose portal has them).
+    bool PortalHotKeys() const;
 
     // 0 adds the tray icon, 3 removes it.
     void TrayIcon(int mode);
@@ -79,6 +82,7 @@ public:
 
     QSystemTrayIcon* m_trayIcon = nullptr;
     GlobalHotkeys* m_hotKeys = nullptr;
+    PortalShortcuts* m_portal = nullptr; // only in a Wayland session
     TrayWatcher* m_trayWatcher = nullptr;
     CTrayFallbackWnd* m_trayFallback = nullptr;
     QMenu* m_trayMenu = nullptr;
