@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Every window carries the class the desktop entry names and the program's icon; the entry's
-# action (--new-note) opens the edit window in the running program; a plain second start says
+# action (--new-note) opens the edit window in the running program, or starts one that does;
+# a plain second start says
 # in one line that the program runs already.
 source "$(dirname "$0")/lib.sh"
 FUSENPAD97="${1:-$FUSENPAD97}"
@@ -29,3 +30,10 @@ done
 for w in $(window_at "100 120 160 88") $(new_edit_window); do
     xprop -id "$w" _NET_WM_ICON | grep -q 'Icon (16 x 16)' || fail "window $w has no icon"
 done
+
+# With no program running, the action starts it and opens the edit window there.
+stop_app
+wait_for 5 eval '! new_edit_window' || fail "the edit window outlived its program"
+"$FUSENPAD97" --data-dir "$DATA" --new-note >"$ROOT/app.log" 2>&1 &
+APP_PID=$!
+wait_for 10 new_edit_window || fail "--new-note without a running program opened no edit window: $(cat "$ROOT/app.log")"

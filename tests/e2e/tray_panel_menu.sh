@@ -60,7 +60,7 @@ wait_for 10 window_at "100 120 160 88" || fail "note not shown"
 # A moved note is a change that only the exit saves.
 xdotool windowmove "$(window_at "100 120 160 88")" 304 400
 wait_for 5 window_at "304 400 160 88" || fail "moved note at $(for w in $(note_windows); do geometry "$w"; done)"
-sleep 1
+sleep 1 # a window-manager move counts once the moves have stopped a moment
 
 xdotool mousemove 15 15 click 3
 if [ "$order" = before ]; then
