@@ -2,8 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Every window carries the class the desktop entry names and the program's icon; the entry's
 # action (--new-note) opens the edit window in the running program, or starts one that does;
-# a plain second start says
-# in one line that the program runs already.
+# a plain second start says in one line that the program runs already.
 source "$(dirname "$0")/lib.sh"
 FUSENPAD97="${1:-$FUSENPAD97}"
 ENTRY="$E2E_DIR/../../packaging/io.github.fusenpad97.Fusenpad97.desktop"
