@@ -62,9 +62,18 @@ xdotool windowmove "$(window_at "100 120 160 88")" 304 400
 wait_for 5 window_at "304 400 160 88" || fail "moved note at $(for w in $(note_windows); do geometry "$w"; done)"
 sleep 1 # a window-manager move counts once the moves have stopped a moment
 
-xdotool mousemove 15 15 click 3
+# The panel shows a registered item once it has fetched its icon: a click before that opens
+# nothing, and is tried again.
+right_click_for() {
+    local attempt
+    for attempt in 1 2 3; do
+        xdotool mousemove 15 15 click 3
+        wait_for 3 "$1" && return 0
+    done
+    return 1
+}
 if [ "$order" = before ]; then
-    wait_for 5 panel_menu || fail "the panel showed no menu for the icon"
+    right_click_for panel_menu || fail "the panel showed no menu for the icon"
     # The panel's menu is the program's, enabled as it opened: nothing on the clipboard, no
     # hidden normal note, one hidden secret note.
     service=$(items)
@@ -76,7 +85,7 @@ if [ "$order" = before ]; then
         grep -qxF "$expected" <<<"$layout" || fail "menu item not '$expected'; the menu: $layout"
     done
 else
-    wait_for 5 menu_open || fail "no menu for the embedded icon"
+    right_click_for menu_open || fail "no menu for the embedded icon"
 fi
 exit_through_menu
 expect_eq "$(dump_memos | head -n 1 | cut -d' ' -f1-4)" "304 400 160 88" "saved place of the moved note"
