@@ -26,8 +26,9 @@ windows="$(window_at "100 120 160 88") $(new_edit_window) $(tray_icon_window)"
 for w in $windows; do
     expect_eq "$(xprop -id "$w" WM_CLASS)" "WM_CLASS(STRING) = \"fusenpad97\", \"$class\"" "class of window $w"
 done
+has_icon() { xprop -id "$1" _NET_WM_ICON | grep -q 'Icon (16 x 16)'; }
 for w in $(window_at "100 120 160 88") $(new_edit_window); do
-    xprop -id "$w" _NET_WM_ICON | grep -q 'Icon (16 x 16)' || fail "window $w has no icon"
+    wait_for 5 has_icon "$w" || fail "window $w has no icon"
 done
 
 # With no program running, the action starts it and opens the edit window there.

@@ -46,8 +46,15 @@ panel_menu() {
 }
 
 write_memos "x=100,y=120,w=160,h=88,text=one" "x=600,y=300,w=120,h=80,secret=1,text=secret"
+# Qt picks StatusNotifierItem once, at the start, if a host is registered with the watcher.
+host_registered() {
+    dbus-send --session --reply-timeout=2000 --print-reply --dest=org.kde.StatusNotifierWatcher \
+        /StatusNotifierWatcher org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierWatcher \
+        string:IsStatusNotifierHostRegistered 2>/dev/null | grep -q 'boolean true'
+}
 if [ "$order" = before ]; then
     start_panel
+    wait_for 15 host_registered || fail "xfce4-panel registered no status notifier host"
     start_app
     wait_for 10 items || fail "no status notifier item registered; log: $(cat "$ROOT/app.log")"
 else
@@ -62,12 +69,27 @@ xdotool windowmove "$(window_at "100 120 160 88")" 304 400
 wait_for 5 window_at "304 400 160 88" || fail "moved note at $(for w in $(note_windows); do geometry "$w"; done)"
 sleep 1 # a window-manager move counts once the moves have stopped a moment
 
-# The panel shows a registered item once it has fetched its icon: a click before that opens
-# nothing, and is tried again.
+# The panel shows a registered item once it has fetched its icon (yellow, the note's colour):
+# the right click goes there, and is tried again if the panel was not ready for it.
+icon_at() {
+    screenshot
+    "$PY" - "$ROOT/shot.png" <<'PY'
+import sys
+from PIL import Image
+im = Image.open(sys.argv[1]).convert("RGB")
+hits = [(x, y) for x in range(0, 60) for y in range(0, 30)
+        if (lambda p: p[0] > 200 and p[1] > 180 and p[2] < 150)(im.getpixel((x, y)))]
+if not hits:
+    sys.exit(1)
+print(sum(x for x, _ in hits) // len(hits), sum(y for _, y in hits) // len(hits))
+PY
+}
 right_click_for() {
-    local attempt
+    local attempt x y
     for attempt in 1 2 3; do
-        xdotool mousemove 15 15 click 3
+        wait_for 10 icon_at || fail "no icon in the panel"
+        read -r x y < <(icon_at)
+        xdotool mousemove "$x" "$y" click 3
         wait_for 3 "$1" && return 0
     done
     return 1
