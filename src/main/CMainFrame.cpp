@@ -304,9 +304,12 @@ void CMainFrame::OnTrayNotify(QSystemTrayIcon::ActivationReason reason)
     if (g_bBusy)
         return;
     // A double click arrives as a click first; the second press is not a new command. The
-    // right button's menu is the icon's context menu, shown by Qt or by the tray host.
+    // right button's menu is the icon's context menu, which Qt pops before telling us and
+    // hosts with DBusMenu show themselves; a host without it only asks, and gets it here.
     if (reason == QSystemTrayIcon::Trigger)
         RunTaskIconAction();
+    else if (reason == QSystemTrayIcon::Context && !TrayMenu()->isVisible())
+        ShowTrayMenu();
 }
 
 void CMainFrame::RunTaskIconAction()

@@ -95,6 +95,14 @@ right_click_for() {
     return 1
 }
 if [ "$order" = before ]; then
+    # A host without DBusMenu only asks the item for its menu: the program pops it itself.
+    xdotool mousemove 200 200
+    dbus-send --session --print-reply --dest="$(items)" /StatusNotifierItem org.kde.StatusNotifierItem.ContextMenu \
+        int32:200 int32:200 >/dev/null
+    wait_for 5 menu_open || fail "no menu when the host asked for it"
+    xdotool key Escape
+    menu_closed() { ! menu_open; }
+    wait_for 5 menu_closed || fail "the asked-for menu did not close"
     right_click_for panel_menu || fail "the panel showed no menu for the icon"
     # The panel's menu is the program's, enabled as it opened: nothing on the clipboard, no
     # hidden normal note, one hidden secret note.

@@ -223,9 +223,14 @@ TEST_F(MainFrameTest, TrayIconCarriesTheTrayMenuGreyedWhileBusy)
     QMenu* menu = m_frame->m_trayIcon->contextMenu();
     ASSERT_EQ(menu, m_frame->TrayMenu());
     EXPECT_EQ(menu->actions().value(0)->text(), QStringLiteral("新規作成 ..."));
-    // The right click leaves the menu to Qt or the tray host: no second menu of our own.
+    // A right click that Qt or the host did not answer with the menu pops it; one that did
+    // gets no second menu.
     m_frame->OnTrayNotify(QSystemTrayIcon::Context);
-    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(QApplication::activePopupWidget(), menu);
+    m_frame->OnTrayNotify(QSystemTrayIcon::Context);
+    EXPECT_EQ(QApplication::activePopupWidget(), menu);
+    menu->close();
 
     AddNote({ false, false, false, 0 }); // a hidden normal note
     g_bBusy = 1;
