@@ -169,6 +169,10 @@ void CMainFrame::TrayIcon(int mode)
             // icon pops it on the right button.
             m_trayIcon->setContextMenu(TrayMenu());
             connect(m_trayIcon, &QSystemTrayIcon::activated, this, &CMainFrame::OnTrayNotify);
+            // The first start's message asks for a click on the icon; a click on the message
+            // is taken as that click.
+            connect(m_trayIcon, &QSystemTrayIcon::messageClicked, this,
+                [this] { OnTrayNotify(QSystemTrayIcon::Trigger); });
             m_bIconHasTray = TrayAvailable();
         }
         m_trayIcon->show();

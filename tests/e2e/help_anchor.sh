@@ -21,7 +21,7 @@ start_app
 sheet() { xdotool search --onlyvisible --name '^ｵﾌﾟｼｮﾝ$' 2>/dev/null | head -n 1 | grep .; }
 icon=$(tray_icon_window)
 read -r x y w h < <(geometry "$icon")
-xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 3
+xdotool mousemove $((x + w / 2)) $((y + h / 4)) click 3
 wait_for 5 menu_open || fail "no tray menu"
 xdotool key Up Up Return
 wait_for 10 sheet || fail "the options sheet did not open"

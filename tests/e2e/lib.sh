@@ -242,7 +242,8 @@ open_new_edit_window() {
     local icon x y w h
     icon=$(tray_icon_window)
     read -r x y w h < <(geometry "$icon")
-    xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
+    # Above the middle, where the first start's message points its arrow and may lie over the icon.
+    xdotool mousemove $((x + w / 2)) $((y + h / 4)) click 1
     wait_for 10 new_edit_window || fail "no edit window after a tray click"
     EDIT_WINDOW=$(new_edit_window)
 }

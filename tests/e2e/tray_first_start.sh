@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Started from a terminal the program says where it is; on the very first start (no memo file)
-# the tray icon shows how to begin, on later starts it does not.
+# the tray icon shows how to begin, and a click on that message is one on the icon; on later
+# starts it does not show.
 source "$(dirname "$0")/lib.sh"
 FUSENPAD97="$(realpath "${1:-$FUSENPAD97}")"
 start_session
@@ -23,6 +24,10 @@ wait_for 10 grep -q 'icon is in the notification area' "$ROOT/terminal" \
     || fail "no line on where the program is: $(cat "$ROOT/terminal")"
 wait_for 5 balloon || fail "no message on the first start"
 expect_eq "$(grep -c fusenpad97: "$ROOT/terminal")" 1 "lines on the terminal"
+# A click on the message is the click on the icon it asks for.
+read -r x y w h < <(geometry "$(balloon)")
+xdotool mousemove $((x + w / 2)) $((y + h * 3 / 4)) click 1
+wait_for 10 new_edit_window || fail "a click on the message opened no edit window"
 stop_app
 
 write_memos "x=100,y=120,w=160,h=88,text=one"
