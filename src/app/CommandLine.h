@@ -11,6 +11,7 @@ struct StartOptions {
     bool autostart = false; // started by the login entry, which names the data folder
 };
 
-// Parses the options before any window system is touched, so --help and --version work
-// without a display. Returns -1 when the program is to start, else the exit status.
-int ParseCommandLine(int argc, char** argv, StartOptions& options);
+// Parses the options of the running core application object, before any window system is
+// touched, so --help and --version work without a display. Returns -1 when the program is to
+// start, else the exit status.
+int ParseCommandLine(StartOptions& options);

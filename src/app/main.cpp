@@ -1,8 +1,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QLibraryInfo>
-#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 
@@ -13,22 +11,28 @@
 #include "doc/DataFiles.h"
 #include "platform/Autostart.h"
 #include "platform/MessageBox.h"
+#include "platform/Translations.h"
 
 int main(int argc, char** argv)
 {
+    const QString language = UiLanguage();
     StartOptions options;
-    if (const int status = ParseCommandLine(argc, argv, options); status >= 0)
-        return status;
-    if (!SelectXcbPlatform(options.display))
-        return 1;
+    {
+        // The command line and the display check need an application object for the arguments
+        // and the translations; the real one cannot exist yet, because it needs the display.
+        int coreArgc = argc;
+        QCoreApplication core(coreArgc, argv);
+        InstallTranslators(language);
+        if (const int status = ParseCommandLine(options); status >= 0)
+            return status;
+        if (!SelectXcbPlatform(options.display))
+            return 1;
+    }
     QApplication app(argc, argv);
     // The windows belong to the desktop entry; their class, from the program's name, is the
     // entry's StartupWMClass.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.fusenpad97.Fusenpad97"));
-    // The standard buttons and dialogs speak the program's language.
-    QTranslator qtTexts;
-    if (qtTexts.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
+    InstallTranslators(language);
 
     // The login entry names its folder in a key of its own, which no launcher rewrites.
     if (options.autostart && options.dataDir.isEmpty())
@@ -46,8 +50,9 @@ int main(int argc, char** argv)
         return 1;
     }
     if (const QString error = PrepareDataDirectory(dataDir); !error.isEmpty()) {
-        std::fprintf(stderr, "fusenpad97: cannot use the data directory: %s\n", qPrintable(error));
-        MessageBox::Show(QStringLiteral("ﾃﾞｰﾀﾌｫﾙﾀﾞを使えません。\n\n%1").arg(error), MessageBox::Stop);
+        std::fprintf(stderr, "fusenpad97: %s\n",
+            qPrintable(QCoreApplication::translate("main", "データフォルダを使えません: %1").arg(error)));
+        MessageBox::Show(QCoreApplication::translate("main", "ﾃﾞｰﾀﾌｫﾙﾀﾞを使えません。\n\n%1").arg(error), MessageBox::Stop);
         return 1;
     }
     g_startDir = QFile::encodeName(dataDir).toStdString();
