@@ -192,6 +192,32 @@ abcdefg
     </message>
 </context>
 <context>
+    <name>CMainFrame</name>
+    <message>
+        <source>通知領域のｱｲｺﾝで動いています (左ｸﾘｯｸで新しいﾒﾓ、右ｸﾘｯｸでﾒﾆｭｰ)。</source>
+        <translation>running; its icon is in the notification area (left click: a new note, right click: the menu).</translation>
+    </message>
+    <message>
+        <source>通知領域がないため、ｳｨﾝﾄﾞｳ「Fusenpad97」で動いています。</source>
+        <translation>running in the window &quot;Fusenpad97&quot; (no notification area found).</translation>
+    </message>
+    <message>
+        <source>左ｸﾘｯｸで新しいﾒﾓを作成、右ｸﾘｯｸでﾒﾆｭｰを開きます。</source>
+        <translation>Left click the icon for a new note, right click it for the menu.</translation>
+    </message>
+</context>
+<context>
+    <name>CMemoApp</name>
+    <message>
+        <source>動いている Fusenpad97 が新しいメモの依頼を受け取りませんでした。</source>
+        <translation>the running Fusenpad97 did not take the request for a new note.</translation>
+    </message>
+    <message>
+        <source>Fusenpad97 は既に動いています。この起動では何もしません。</source>
+        <translation>Fusenpad97 is already running; this start does nothing.</translation>
+    </message>
+</context>
+<context>
     <name>COptionsSheet</name>
     <message>
         <source>ｵﾌﾟｼｮﾝ</source>
@@ -486,6 +512,10 @@ With Shift: keypad ., keypad 0-9, keypad +, keypad -</translation>
         <source>＼</source>
         <translation>\ (Ro)</translation>
     </message>
+    <message>
+        <source>Waylandのｾｯｼｮﾝでは、ﾎｯﾄｷｰはXのﾌﾟﾛｸﾞﾗﾑにﾌｫｰｶｽがあるときだけ働きます。</source>
+        <translation>In a Wayland session, hotkeys work only while a program of the X session has the focus.</translation>
+    </message>
 </context>
 <context>
     <name>CPPTimeSignal</name>
@@ -671,6 +701,10 @@ With Shift: keypad ., keypad 0-9, keypad +, keypad -</translation>
         <source>通知領域が見つからないため、このｳｨﾝﾄﾞｳからﾒﾆｭｰを使えます。</source>
         <translation>No notification area was found, so the menu is available from this window.</translation>
     </message>
+    <message>
+        <source>ﾒﾆｭｰの「新規作成 ...」で最初のﾒﾓを作れます。</source>
+        <translation>Make the first note with &quot;New Note...&quot; in the menu.</translation>
+    </message>
 </context>
 <context>
     <name>CUpDownEdit</name>
@@ -712,6 +746,10 @@ With Shift: keypad ., keypad 0-9, keypad +, keypad -</translation>
     <message>
         <source>--data-dir にはフォルダを指定してください。</source>
         <translation>--data-dir needs a folder.</translation>
+    </message>
+    <message>
+        <source>新しいメモの編集ウィンドウを開きます (動いているプログラムがあればそこで)。</source>
+        <translation>Open the edit window for a new note (in the running program, if there is one).</translation>
     </message>
 </context>
 <context>
@@ -1678,6 +1716,18 @@ the file is missing), any other {...} becomes the time in that format.
 
 %1</source>
         <translation>The data folder cannot be used.
+
+%1</translation>
+    </message>
+    <message>
+        <source>ログイン時のデータフォルダがありません: %1</source>
+        <translation>the data folder of the login start is missing: %1</translation>
+    </message>
+    <message>
+        <source>ﾛｸﾞｲﾝ時に使うﾃﾞｰﾀﾌｫﾙﾀﾞが見つかりません。
+
+%1</source>
+        <translation>The data folder of the login start was not found.
 
 %1</translation>
     </message>

@@ -54,9 +54,13 @@ bool CMemoApp::InitInstance()
         if (m_newNote) {
             if (m_instanceLock->Send(kNewNoteRequest))
                 return false;
-            std::fputs("fusenpad97: the running Fusenpad97 did not take the request for a new note.\n", stderr);
+            std::fprintf(stderr, "fusenpad97: %s\n",
+                qPrintable(QCoreApplication::translate(
+                    "CMemoApp", "動いている Fusenpad97 が新しいメモの依頼を受け取りませんでした。")));
         } else {
-            std::fputs("fusenpad97: Fusenpad97 is already running; this start does nothing.\n", stderr);
+            std::fprintf(stderr, "fusenpad97: %s\n",
+                qPrintable(QCoreApplication::translate(
+                    "CMemoApp", "Fusenpad97 は既に動いています。この起動では何もしません。")));
         }
         return false;
     }

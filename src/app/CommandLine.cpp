@@ -26,7 +26,7 @@ int ParseCommandLine(StartOptions& options)
             "CommandLine", "メモ、スタイル、語句を DIR に置きます (既定: $XDG_DATA_HOME/Fusenpad97)。")),
         QStringLiteral("DIR"));
     const QCommandLineOption newNote(QStringLiteral("new-note"),
-        QStringLiteral("Open the edit window for a new note (in the running program, if there is one)."));
+        Text(QT_TRANSLATE_NOOP("CommandLine", "新しいメモの編集ウィンドウを開きます (動いているプログラムがあればそこで)。")));
     QCommandLineOption autostart(QStringLiteral("autostart"), QString());
     autostart.setFlags(QCommandLineOption::HiddenFromHelp);
     QCommandLineOption session(QStringLiteral("session"), QString(), QStringLiteral("ID"));

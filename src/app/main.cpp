@@ -44,9 +44,11 @@ int main(int argc, char** argv)
     // The login start makes no folder: one that is gone (an unplugged disk, a rename) would
     // otherwise come up as an empty set of notes.
     if (options.autostart && !QFileInfo(dataDir).isDir()) {
-        std::fprintf(stderr, "fusenpad97: the data folder of the login start is missing: %s\n", qPrintable(dataDir));
+        std::fprintf(stderr, "fusenpad97: %s\n",
+            qPrintable(QCoreApplication::translate("main", "ログイン時のデータフォルダがありません: %1").arg(dataDir)));
         MessageBox::Show(
-            QStringLiteral("ﾛｸﾞｲﾝ時に使うﾃﾞｰﾀﾌｫﾙﾀﾞが見つかりません。\n\n%1").arg(dataDir), MessageBox::Stop);
+            QCoreApplication::translate("main", "ﾛｸﾞｲﾝ時に使うﾃﾞｰﾀﾌｫﾙﾀﾞが見つかりません。\n\n%1").arg(dataDir),
+            MessageBox::Stop);
         return 1;
     }
     if (const QString error = PrepareDataDirectory(dataDir); !error.isEmpty()) {

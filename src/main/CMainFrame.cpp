@@ -232,10 +232,9 @@ void CMainFrame::TellWhereItIs()
     const bool tray = TrayAvailable();
     // Started from a terminal, the user learns where the program went.
     if (::isatty(STDERR_FILENO))
-        std::fputs(tray ? "fusenpad97: running; its icon is in the notification area (left click: a new note, "
-                          "right click: the menu).\n"
-                        : "fusenpad97: running in the window \"Fusenpad97\" (no notification area found).\n",
-            stderr);
+        std::fprintf(stderr, "fusenpad97: %s\n",
+            qPrintable(tray ? tr("通知領域のｱｲｺﾝで動いています (左ｸﾘｯｸで新しいﾒﾓ、右ｸﾘｯｸでﾒﾆｭｰ)。")
+                            : tr("通知領域がないため、ｳｨﾝﾄﾞｳ「Fusenpad97」で動いています。")));
     if (!m_bFirstStart)
         return;
     if (tray && m_trayIcon)
