@@ -13,7 +13,7 @@ out=$(timeout 10 "$FUSENPAD97" --data-dir "$DATA" 2>&1) || status=$?
 expect_eq "$status" 0 "second start's exit status"
 case "$out" in
 *$'\n'* | "") fail "second start's output: '$out'" ;;
-*"already running"*) ;;
+*"Fusenpad97 は既に動いています"*) ;;
 *) fail "second start's output: '$out'" ;;
 esac
 kill -0 "$APP_PID" || fail "first instance ended"

@@ -20,7 +20,7 @@ start_in_terminal() {
     APP_PID=$!
 }
 start_in_terminal
-wait_for 10 grep -q 'icon is in the notification area' "$ROOT/terminal" \
+wait_for 10 grep -q '通知領域のｱｲｺﾝで動いています' "$ROOT/terminal" \
     || fail "no line on where the program is: $(cat "$ROOT/terminal")"
 wait_for 5 balloon || fail "no message on the first start"
 expect_eq "$(grep -c fusenpad97: "$ROOT/terminal")" 1 "lines on the terminal"
@@ -32,6 +32,6 @@ stop_app
 
 write_memos "x=100,y=120,w=160,h=88,text=one"
 start_in_terminal
-wait_for 10 grep -q 'icon is in the notification area' "$ROOT/terminal" || fail "no line on the second start"
+wait_for 10 grep -q '通知領域のｱｲｺﾝで動いています' "$ROOT/terminal" || fail "no line on the second start"
 sleep 1
 ! balloon >/dev/null || fail "the first start's message shown again"
