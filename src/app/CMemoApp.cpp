@@ -11,8 +11,11 @@
 
 #include "ExitSignals.h"
 #include "doc/DataFiles.h"
+#include "doc/DataWatcher.h"
+#include "edit/CEditFrame.h"
 #include "main/CMainFrame.h"
 #include "memo/MemoLoading.h"
+#include "memo/MemoReload.h"
 #include "model/CMemoList.h"
 #include "model/MemoFile.h"
 #include "model/Settings.h"
@@ -93,6 +96,7 @@ bool CMemoApp::InitInstance()
 
     frame->m_bFirstStart = !QFileInfo::exists(
         QFile::decodeName(g_startDir.c_str()) + QLatin1Char('/') + QLatin1String(kMemoFileName));
+    InstallMemoReload();
     LoadMemoFile([this] { return m_exitRequested; });
     if (m_exitRequested) {
         // Stopped while the notes were made (the list is not whole and must not be saved), or
@@ -110,6 +114,12 @@ bool CMemoApp::InitInstance()
         return false;
     }
     frame->ShowTaskbarEntry(TaskBar != 0);
+    m_dataWatcher = std::make_unique<DataWatcher>();
+    QObject::connect(m_dataWatcher.get(), &DataWatcher::PhraseFileChanged, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* edit = qobject_cast<CEditFrame*>(w))
+                edit->LoadPhrases();
+    });
     // Only now: a request that came while the notes were made would meet a half-made list.
     m_instanceLock->Listen([frame](const QByteArray& request) {
         if (request == kNewNoteRequest)
@@ -122,6 +132,7 @@ bool CMemoApp::InitInstance()
 
 int CMemoApp::ExitInstance()
 {
+    m_dataWatcher.reset();
     m_mainFrame.reset();
     if (m_store) {
         if (SettingsStoreInstance() == m_store.get())

@@ -10,6 +10,8 @@
 #include "XcbPlatform.h"
 #include "doc/DataFiles.h"
 #include "platform/Autostart.h"
+#include "platform/AccessibleNames.h"
+#include "platform/LegacyWindowName.h"
 #include "platform/MessageBox.h"
 #include "platform/Translations.h"
 
@@ -32,6 +34,8 @@ int main(int argc, char** argv)
     // The windows belong to the desktop entry; their class, from the program's name, is the
     // entry's StartupWMClass.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.fusenpad97.Fusenpad97"));
+    InstallAccessibleNames();
+    InstallLegacyWindowNames();
     InstallTranslators(language);
 
     // The login entry names its folder in a key of its own, which no launcher rewrites.

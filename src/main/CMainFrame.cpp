@@ -61,7 +61,9 @@ QIcon ProgramIcon()
     QIcon icon;
     for (const char* name : { ":/icons/fusenpad16.png", ":/icons/fusenpad32.png", ":/icons/fusenpad64.png" })
         icon.addFile(QString::fromLatin1(name));
-    return icon;
+    // The installed hicolor sizes (the desktop entry's icon) give every scale its own picture;
+    // the built-in three where the program is not installed.
+    return QIcon::fromTheme(QStringLiteral("io.github.fusenpad97.Fusenpad97"), icon);
 }
 } // namespace
 
@@ -242,6 +244,15 @@ void CMainFrame::TellWhereItIs()
             tr("左ｸﾘｯｸで新しいﾒﾓを作成、右ｸﾘｯｸでﾒﾆｭｰを開きます。"), QSystemTrayIcon::Information);
     else if (m_trayFallback)
         m_trayFallback->ShowFirstStartHint();
+}
+
+void CMainFrame::ShowNotice(const QString& text)
+{
+    if (m_trayFallback && m_trayFallback->isVisible())
+        m_trayFallback->ShowNotice(text);
+    else if (m_trayIcon && m_trayIcon->isVisible())
+        m_trayIcon->showMessage(QStringLiteral("Fusenpad97"), text, QSystemTrayIcon::Information);
+    std::fprintf(stderr, "Fusenpad97: %s\n", text.toLocal8Bit().constData());
 }
 
 void CMainFrame::HotKeys(int mode)

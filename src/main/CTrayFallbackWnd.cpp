@@ -27,6 +27,12 @@ CTrayFallbackWnd::CTrayFallbackWnd(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(bar);
     layout->addWidget(text);
+    m_notice = new QLabel(this);
+    m_notice->setObjectName(QStringLiteral("notice"));
+    m_notice->setAccessibleName(QStringLiteral("お知らせ"));
+    m_notice->setWordWrap(true);
+    m_notice->hide();
+    layout->addWidget(m_notice);
     resize(320, sizeHint().height());
 }
 
@@ -38,6 +44,13 @@ void CTrayFallbackWnd::ShowFirstStartHint()
     hint->setObjectName(QStringLiteral("firstStartHint"));
     hint->setWordWrap(true);
     layout()->addWidget(hint);
+    resize(width(), sizeHint().height());
+}
+
+void CTrayFallbackWnd::ShowNotice(const QString& text)
+{
+    m_notice->setText(text);
+    m_notice->show();
     resize(width(), sizeHint().height());
 }
 

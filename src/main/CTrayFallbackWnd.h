@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QLabel;
 class QMenu;
 
 // Stands in for the tray icon where the desktop has no notification area: a small window
@@ -16,6 +17,8 @@ public:
     void AllowClose() { m_bCloseAllowed = true; }
     // On the very first start: how to make the first note.
     void ShowFirstStartHint();
+    // A line under the window's text that tells something without waiting for an answer.
+    void ShowNotice(const QString& text);
 
 signals:
     void Command(int id);
@@ -26,5 +29,6 @@ protected:
 
 private:
     QMenu* m_menu = nullptr;
+    QLabel* m_notice = nullptr;
     bool m_bCloseAllowed = false;
 };
