@@ -360,10 +360,10 @@ QMenu* CMainFrame::TrayMenu()
             if (!g_bBusy)
                 OnInitMenuPopup(m_trayMenu);
         });
-        // Queued: a host's DBusMenu call or Qt's popup must return before a dialog runs.
+        // A host may show the menu while busy; its choice then does nothing either.
         connect(m_trayMenu, &QMenu::triggered, this, [this](QAction* action) {
             if (!g_bBusy)
-                PostCommand(action->data().toInt());
+                OnCommand(action->data().toInt());
         });
     }
     return m_trayMenu;

@@ -246,10 +246,7 @@ TEST_F(MainFrameTest, TrayIconCarriesTheTrayMenuGreyedWhileBusy)
         EXPECT_TRUE(FindMenuAction(menu, id)->isEnabled()) << id;
     EXPECT_FALSE(FindMenuAction(menu, ID_SHOW_SECRET)->isEnabled());
 
-    // A choice runs from the event loop, after the host's call or Qt's popup has returned.
     FindMenuAction(menu, ID_SHOW_NORMAL)->trigger();
-    EXPECT_EQ(Visibility(), std::vector<bool> { false });
-    QCoreApplication::processEvents();
     EXPECT_EQ(Visibility(), std::vector<bool> { true });
 }
 
