@@ -20,6 +20,7 @@
 #include "model/MemoFile.h"
 #include "model/Settings.h"
 #include "platform/DialogLook.h"
+#include "platform/MessageBox.h"
 #include "platform/SingleInstance.h"
 #include "settings/CQtSettingsStore.h"
 
@@ -70,6 +71,7 @@ bool CMemoApp::InitInstance()
 
     QApplication::setQuitOnLastWindowClosed(false);
     m_store = std::make_unique<CQtSettingsStore>();
+    m_store->SetFailureHandler(&CMemoApp::TellSettingsWriteFailure);
     SetSettingsStoreInstance(m_store.get());
     LoadSettings(*m_store);
     InstallFontSubstitutions();
@@ -128,6 +130,13 @@ bool CMemoApp::InitInstance()
     if (m_newNote)
         QMetaObject::invokeMethod(frame, [frame] { frame->EditMemo(nullptr); }, Qt::QueuedConnection);
     return true;
+}
+
+void CMemoApp::TellSettingsWriteFailure()
+{
+    // Nobody may be there to close a box while a signal or the session's end closes us.
+    if (!g_bUnattendedExit)
+        MessageBox::Show(QCoreApplication::translate("DataFiles", "設定ﾌｧｲﾙ保存ｴﾗｰ"), MessageBox::Stop);
 }
 
 int CMemoApp::ExitInstance()

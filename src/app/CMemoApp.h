@@ -20,6 +20,8 @@ public:
     void SetNotesEndWithProcess() { m_notesEndWithProcess = true; }
     // This start asks for the edit window of a new note, in the running program if there is one.
     void SetNewNote(bool on) { m_newNote = on; }
+    // The settings file could not be written (the store calls it once).
+    static void TellSettingsWriteFailure();
 
 private:
     std::unique_ptr<SingleInstance> m_instanceLock;
