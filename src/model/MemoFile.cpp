@@ -89,14 +89,22 @@ std::string PeekStreamClass(const std::string& bytes)
     return className;
 }
 
+FileResult ReadMemoBytes(const FileResult& read, const std::string& bytes, std::vector<CMemo>& records)
+{
+    records.clear();
+    // An empty file holds no notes; it is not damaged.
+    if (read.missing || bytes.empty())
+        return read;
+    const FileResult parsed = ReadMemoStream(bytes, records);
+    // Of a file cut at the size limit the records before the cut are kept.
+    return read.ok ? parsed : read;
+}
+
 FileResult LoadMemos(const std::string& path, std::vector<CMemo>& records)
 {
     records.clear();
     std::string bytes;
-    FileResult result = ReadDataFile(path, bytes);
-    if (!result.ok || result.missing)
-        return result;
-    return ReadMemoStream(bytes, records);
+    return ReadMemoBytes(ReadDataFile(path, bytes), bytes, records);
 }
 
 FileResult SaveMemos(const std::string& path, const CMemoList& list)
@@ -111,14 +119,14 @@ FileResult SaveMemos(const std::string& path, const CMemoList& list)
 FileResult LoadStyles(const std::string& path, CStyleList& list)
 {
     std::string bytes;
-    FileResult result = ReadDataFile(path, bytes);
-    if (!result.ok || result.missing)
-        return result;
+    const FileResult read = ReadDataFile(path, bytes);
+    if (read.missing || bytes.empty())
+        return read;
     std::vector<CMemoStl> styles;
-    result = ReadStyleStream(bytes, styles);
+    const FileResult parsed = ReadStyleStream(bytes, styles);
     for (CMemoStl& style : styles)
         list.AddTail(std::make_unique<CMemoStl>(std::move(style)));
-    return result;
+    return read.ok ? parsed : read;
 }
 
 FileResult SaveStyles(const std::string& path, const CStyleList& list)
