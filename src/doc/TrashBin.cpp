@@ -2,10 +2,22 @@
 
 #include "DataFiles.h"
 #include "model/MemoTrash.h"
+#include "model/RecoveryJournal.h"
 #include "platform/MessageBox.h"
 
 namespace {
 bool s_writeFailureTold = false;
+bool s_damageTold = false;
+} // namespace
+
+void ReportBrokenTrash(
+    const std::string& path, const FileResult& r, std::size_t kept, const std::string& aside)
+{
+    MessageBox::Show(
+        BrokenFileText("削除したﾒﾓのﾌｧｲﾙ", path, r,
+            QStringLiteral("読み込めた%1件のﾒﾓを残して、削除したﾒﾓの記録を続けます。").arg(kept), aside),
+        MessageBox::Warning);
+    EndRecovery(path);
 }
 
 std::vector<CMemo> ReadTrashBin()
@@ -13,8 +25,16 @@ std::vector<CMemo> ReadTrashBin()
     const std::string path = DataFilePath(kTrashFileName);
     std::vector<CMemo> records;
     const FileResult r = LoadTrash(path, records);
-    if (!r.ok && !r.missing)
-        ReportBrokenFile("削除したﾒﾓのﾌｧｲﾙ", path, r, records.size(), "ﾒﾓ", SetAsideBrokenFile(path));
+    if (r.ok || r.missing)
+        return records;
+    // Renamed aside and written anew with what was read whole, so it is told once only.
+    const std::string aside = SetAsideBrokenFile(path);
+    if (!aside.empty())
+        WriteTrashBin(records);
+    if (!s_damageTold) {
+        s_damageTold = true;
+        ReportBrokenTrash(path, r, records.size(), aside);
+    }
     return records;
 }
 
