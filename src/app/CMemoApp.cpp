@@ -71,6 +71,7 @@ bool CMemoApp::InitInstance()
             frame->RequestExit();
     });
 
+    ResumeRecoveries();
     LoadMemoFile([this] { return m_exitRequested; });
     if (m_exitRequested) {
         // Stopped while the notes were made (the list is not whole and must not be saved), or
@@ -80,6 +81,7 @@ bool CMemoApp::InitInstance()
         return false;
     }
     LoadStyleFile();
+    ReportResumedRecoveries();
     ReportRescueCopies();
     // A request that came while a start-up message was open may already have closed
     // everything; the event loop must not start after that, or the program would hang.

@@ -1,14 +1,22 @@
 #include "SingleInstance.h"
 
-#include <QDir>
 #include <QLockFile>
 #include <QStandardPaths>
 
+#include "PrivateFolder.h"
+
 SingleInstance::SingleInstance(const QString& name)
 {
+    // Qt refuses a runtime folder that is not the user's; a lock in a folder others can write
+    // could be taken or replaced by them.
     QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (dir.isEmpty())
-        dir = QDir::tempPath();
+        dir = PrivateTempFolder();
+    if (dir.isEmpty()) {
+        dir = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+            + QStringLiteral("/Fusenpad97");
+        MakePrivateFolder(dir);
+    }
     m_path = dir + QLatin1Char('/') + name + QStringLiteral(".lock");
     m_lock = std::make_unique<QLockFile>(m_path);
 }

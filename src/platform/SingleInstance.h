@@ -5,7 +5,8 @@
 
 class QLockFile;
 
-// A lock file in the user's runtime directory marks the running instance. A lock left by
+// A lock file in the user's runtime directory (else a private folder of the user's) marks the
+// running instance. A lock left by
 // an instance that was killed is taken over at once.
 class SingleInstance {
 public:
