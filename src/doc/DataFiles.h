@@ -44,7 +44,7 @@ std::string SetAsideBrokenFile(const std::string& path);
 // is then complete.
 void ReportBrokenFile(const char* kind, const std::string& path, const FileResult& r, std::size_t kept,
     const char* unit, const std::string& aside);
-// The message's text, with outcome saying what the program goes on with.
+// The message's text, with outcome (a line) saying what the program goes on with.
 QString BrokenFileText(const char* kind, const std::string& path, const FileResult& r, const QString& outcome,
     const std::string& aside);
 

@@ -1,8 +1,11 @@
 #include "TrashBin.h"
 
+#include <QCoreApplication>
+
 #include "DataFiles.h"
 #include "model/MemoTrash.h"
 #include "model/RecoveryJournal.h"
+#include "platform/CoreTexts.h"
 #include "platform/MessageBox.h"
 
 namespace {
@@ -13,9 +16,11 @@ bool s_damageTold = false;
 void ReportBrokenTrash(
     const std::string& path, const FileResult& r, std::size_t kept, const std::string& aside)
 {
-    MessageBox::Show(
-        BrokenFileText("削除したﾒﾓのﾌｧｲﾙ", path, r,
-            QStringLiteral("読み込めた%1件のﾒﾓを残して、削除したﾒﾓの記録を続けます。").arg(kept), aside),
+    MessageBox::Show(BrokenFileText(QT_TRANSLATE_NOOP("DataFiles", "削除したﾒﾓのﾌｧｲﾙ"), path, r,
+                         QCoreApplication::translate(
+                             "DataFiles", "読み込めた%1件のﾒﾓを残して、削除したﾒﾓの記録を続けます。\n")
+                             .arg(kept),
+                         aside),
         MessageBox::Warning);
     EndRecovery(path);
 }
@@ -43,7 +48,8 @@ bool WriteTrashBin(const std::vector<CMemo>& records)
     const FileResult r = SaveTrash(DataFilePath(kTrashFileName), records);
     if (!r.ok && !s_writeFailureTold) {
         s_writeFailureTold = true;
-        MessageBox::Show(QStringLiteral("削除したﾒﾓを保存できませんでした。\n\n") + QString::fromStdString(r.error),
+        MessageBox::Show(QCoreApplication::translate("DataFiles", "削除したﾒﾓを保存できませんでした。\n\n")
+                + TranslateCoreText(r.error),
             MessageBox::Warning);
     }
     return r.ok;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DataFile.h"
+#include "text/CoreText.h"
 
 namespace fs = std::filesystem;
 
@@ -48,7 +49,9 @@ bool BackupDataFile(const std::string& dataDir, const std::string& fileName, int
     // The folder and its copies are the program's own: a link in their place is never followed.
     const fs::file_status folderStatus = fs::symlink_status(folder, ec);
     if (fs::is_symlink(folderStatus)) {
-        error = "ﾊﾞｯｸｱｯﾌﾟのﾌｫﾙﾀﾞがﾘﾝｸになっています: " + folder.string();
+        error = FillCoreText(
+            CORE_TRANSLATE_NOOP("CoreText", "バックアップのフォルダがリンクになっています: %1"),
+            { folder.string() });
         return false;
     }
     if (fs::exists(fs::symlink_status(copy, ec)))
@@ -57,14 +60,16 @@ bool BackupDataFile(const std::string& dataDir, const std::string& fileName, int
     if (!fs::is_directory(folderStatus)) {
         fs::create_directory(folder, ec);
         if (ec) {
-            error = "バックアップのフォルダを作れません: " + ec.message();
+            error = FillCoreText(
+                CORE_TRANSLATE_NOOP("CoreText", "バックアップのフォルダを作れません: %1"), { ec.message() });
             return false;
         }
         fs::permissions(folder, fs::perms::owner_all, ec);
     }
     std::string bytes;
     if (const FileResult read = ReadDataFile(source.string(), bytes); !read.ok) {
-        error = "バックアップ元を読めません: " + source.string() + ": " + read.error;
+        error = FillCoreText(CORE_TRANSLATE_NOOP("CoreText", "バックアップ元を読めません: %1: %2"),
+            { source.string(), read.error });
         return false;
     }
     const FileResult written = WriteFileAtomically(copy.string(), bytes, Links::Refuse);

@@ -1,5 +1,6 @@
 #include "DataFile.h"
 
+#include "text/CoreText.h"
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -24,7 +25,7 @@ int Fault(WriteStep step)
 
 std::string SystemError(const char* what, int error)
 {
-    return std::string(what) + ": " + std::strerror(error);
+    return FillCoreText("%1: %2", { what, std::strerror(error) });
 }
 
 class FileDescriptor {
@@ -170,23 +171,24 @@ FileResult ReadDataFile(const std::string& path, std::string& bytes, Links links
     if (fd.Get() < 0) {
         if (errno == ELOOP) {
             result.ok = false;
-            result.error = "通常のファイルではありません";
+            result.error = CORE_TRANSLATE_NOOP("CoreText", "通常のファイルではありません");
         } else if (errno == ENOENT) {
             result.missing = true;
         } else {
             result.ok = false;
-            result.error = SystemError("ファイルを開けません", errno);
+            result.error = SystemError(CORE_TRANSLATE_NOOP("CoreText", "ファイルを開けません"), errno);
         }
         return result;
     }
     struct stat info { };
     if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
         result.ok = false;
-        result.error = "通常のファイルではありません";
+        result.error = CORE_TRANSLATE_NOOP("CoreText", "通常のファイルではありません");
         return result;
     }
     const std::string tooLarge
-        = "ファイルが大きすぎます（上限 " + std::to_string(kMaxDataFileSize >> 20) + " MiB）";
+        = FillCoreText(CORE_TRANSLATE_NOOP("CoreText", "ファイルが大きすぎます（上限 %1 MiB）"),
+            { std::to_string(kMaxDataFileSize >> 20) });
     bytes.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(info.st_size, kMaxDataFileSize)));
     char buffer[65536];
     for (;;) {
@@ -207,7 +209,7 @@ FileResult ReadDataFile(const std::string& path, std::string& bytes, Links links
             if (errno == EINTR)
                 continue;
             result.ok = false;
-            result.error = SystemError("ファイルを読めません", errno);
+            result.error = SystemError(CORE_TRANSLATE_NOOP("CoreText", "ファイルを読めません"), errno);
             result.offset = bytes.size();
             return result;
         }
@@ -235,7 +237,8 @@ FileResult WriteFileAtomically(const std::string& path, const std::string& bytes
     const bool hadOld = ::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
     // Root could write it anyway: the mode says what the user wants.
     if (hadOld && (old.st_mode & S_IWUSR) == 0) {
-        result.error = SystemError("書き込みが禁止されたファイルです", EACCES);
+        result.error
+            = SystemError(CORE_TRANSLATE_NOOP("CoreText", "書き込みが禁止されたファイルです"), EACCES);
         return result;
     }
 
@@ -243,7 +246,8 @@ FileResult WriteFileAtomically(const std::string& path, const std::string& bytes
     const int openFault = Fault(WriteStep::Open);
     FileDescriptor fd(openFault ? -1 : ::mkostemp(temp.data(), O_CLOEXEC));
     if (fd.Get() < 0) {
-        result.error = SystemError("一時ファイルを作れません", openFault ? openFault : errno);
+        result.error = SystemError(
+            CORE_TRANSLATE_NOOP("CoreText", "一時ファイルを作れません"), openFault ? openFault : errno);
         return result;
     }
 
@@ -254,22 +258,22 @@ FileResult WriteFileAtomically(const std::string& path, const std::string& bytes
     int error = 0;
     std::string backup;
     if (!WriteBytes(fd.Get(), bytes, error)) {
-        step = "ファイルを書けません";
+        step = CORE_TRANSLATE_NOOP("CoreText", "ファイルを書けません");
     } else if ((error = Fault(WriteStep::Sync)) != 0 || ::fsync(fd.Get()) != 0
         || ::close(fd.Release()) != 0) {
-        step = "ファイルを書けません";
+        step = CORE_TRANSLATE_NOOP("CoreText", "ファイルを書けません");
         if (error == 0)
             error = errno;
     } else {
         if (hadOld)
             backup = LinkOldFile(target);
         if ((error = Fault(WriteStep::Rename)) != 0 || ::rename(temp.c_str(), target.c_str()) != 0) {
-            step = "ファイルを置き換えられません";
+            step = CORE_TRANSLATE_NOOP("CoreText", "ファイルを置き換えられません");
             if (error == 0)
                 error = errno;
         } else if ((error = SyncFolder(directory)) != 0) {
             // The new name may not last: the old file is put back and the save counts as failed.
-            step = "フォルダを同期できません";
+            step = CORE_TRANSLATE_NOOP("CoreText", "フォルダを同期できません");
             if (!backup.empty() && ::rename(backup.c_str(), target.c_str()) == 0)
                 backup.clear();
         }
