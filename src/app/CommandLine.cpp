@@ -17,10 +17,10 @@ int ParseCommandLine(StartOptions& options)
     parser.setApplicationDescription(Text(QT_TRANSLATE_NOOP("CommandLine", "デスクトップに貼る付箋メモ。")));
     // Qt's own single-dash options (-session from a session manager, -display) stay whole.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help({ QStringLiteral("h"), QStringLiteral("help") },
-        Text(QT_TRANSLATE_NOOP("CommandLine", "この説明を表示して終了します。")));
-    const QCommandLineOption version(QStringLiteral("version"),
-        Text(QT_TRANSLATE_NOOP("CommandLine", "バージョンを表示して終了します。")));
+    const QCommandLineOption help(
+        { QStringLiteral("h"), QStringLiteral("help") }, Text(QT_TRANSLATE_NOOP("CommandLine", "この説明を表示して終了します。")));
+    const QCommandLineOption version(
+        QStringLiteral("version"), Text(QT_TRANSLATE_NOOP("CommandLine", "バージョンを表示して終了します。")));
     const QCommandLineOption dataDir(QStringLiteral("data-dir"),
         Text(QT_TRANSLATE_NOOP(
             "CommandLine", "メモ、スタイル、語句を DIR に置きます (既定: $XDG_DATA_HOME/Fusenpad97)。")),
@@ -37,8 +37,7 @@ int ParseCommandLine(StartOptions& options)
                   .arg(parser.positionalArguments().constFirst())
             : parser.errorText();
         std::fprintf(stderr, "fusenpad97: %s\n%s\n", qPrintable(why),
-            qPrintable(
-                Text(QT_TRANSLATE_NOOP("CommandLine", "詳しくは 'fusenpad97 --help' を実行してください。"))));
+            qPrintable(Text(QT_TRANSLATE_NOOP("CommandLine", "詳しくは 'fusenpad97 --help' を実行してください。"))));
         return 2;
     }
     if (parser.isSet(help)) {
@@ -53,8 +52,7 @@ int ParseCommandLine(StartOptions& options)
         options.dataDir = parser.value(dataDir);
         if (options.dataDir.isEmpty()) {
             std::fprintf(stderr, "fusenpad97: %s\n",
-                qPrintable(
-                    Text(QT_TRANSLATE_NOOP("CommandLine", "--data-dir にはフォルダを指定してください。"))));
+                qPrintable(Text(QT_TRANSLATE_NOOP("CommandLine", "--data-dir にはフォルダを指定してください。"))));
             return 2;
         }
     }

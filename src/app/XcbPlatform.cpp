@@ -10,8 +10,7 @@ bool SelectXcbPlatform(const QByteArray& display)
     const QByteArray asked = qgetenv("QT_QPA_PLATFORM");
     if (!asked.isEmpty() && asked != "xcb" && !asked.startsWith("xcb:")) {
         std::fprintf(stderr, "fusenpad97: %s\n",
-            qPrintable(
-                QCoreApplication::translate("XcbPlatform", "QT_QPA_PLATFORM=%1 は使わず、xcb を使います。")
+            qPrintable(QCoreApplication::translate("XcbPlatform", "QT_QPA_PLATFORM=%1 は使わず、xcb を使います。")
                     .arg(QString::fromLocal8Bit(asked))));
         qputenv("QT_QPA_PLATFORM", "xcb");
     } else if (asked.isEmpty()) {
@@ -26,11 +25,10 @@ bool SelectXcbPlatform(const QByteArray& display)
     xcb_disconnect(connection);
     if (!ok && (name == nullptr || *name == '\0'))
         std::fprintf(stderr, "fusenpad97: %s\n",
-            qPrintable(QCoreApplication::translate(
-                "XcbPlatform", "起動する X ディスプレイがありません (DISPLAY が未設定です)。")));
+            qPrintable(QCoreApplication::translate("XcbPlatform", "起動する X ディスプレイがありません (DISPLAY が未設定です)。")));
     else if (!ok)
         std::fprintf(stderr, "fusenpad97: %s\n",
             qPrintable(QCoreApplication::translate("XcbPlatform", "X ディスプレイ \"%1\" に接続できません。")
-                           .arg(QString::fromLocal8Bit(name))));
+                    .arg(QString::fromLocal8Bit(name))));
     return ok;
 }

@@ -37,8 +37,7 @@ int main(int argc, char** argv)
     if (const QString error = PrepareDataDirectory(dataDir); !error.isEmpty()) {
         std::fprintf(stderr, "fusenpad97: %s\n",
             qPrintable(QCoreApplication::translate("main", "データフォルダを使えません: %1").arg(error)));
-        MessageBox::Show(QCoreApplication::translate("main", "ﾃﾞｰﾀﾌｫﾙﾀﾞを使えません。\n\n%1").arg(error),
-            MessageBox::Stop);
+        MessageBox::Show(QCoreApplication::translate("main", "ﾃﾞｰﾀﾌｫﾙﾀﾞを使えません。\n\n%1").arg(error), MessageBox::Stop);
         return 1;
     }
     g_startDir = QFile::encodeName(dataDir).toStdString();

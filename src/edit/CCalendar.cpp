@@ -6,9 +6,9 @@
 
 #include "CDayCell.h"
 #include "InputBarLayout.h"
+#include "resource.h"
 #include "platform/Codec.h"
 #include "platform/Translations.h"
-#include "resource.h"
 #include "text/COleDateTime.h"
 #include "text/JapaneseEra.h"
 
@@ -75,8 +75,7 @@ void CCalendar::ShowMonth()
 {
     // The month in the interface's words: %2 is its number, %3 the language's short name. Each
     // placeholder by its number, whichever of them a translation uses.
-    m_header->setText(
-        tr("%1  %2月")
+    m_header->setText(tr("%1  %2月")
             .replace(QStringLiteral("%3"), QLocale(UiLanguage()).monthName(m_calMonth, QLocale::ShortFormat))
             .replace(QStringLiteral("%2"), QString::number(m_calMonth))
             .replace(QStringLiteral("%1"), FromCp932(CalendarYear(m_calYear, m_calMonth))));

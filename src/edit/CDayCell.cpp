@@ -9,9 +9,8 @@
 #include "text/JapaneseHolidays.h"
 
 namespace {
-const char* const kWeekdayNames[7] = { QT_TRANSLATE_NOOP("CDayCell", "日"),
-    QT_TRANSLATE_NOOP("CDayCell", "月"), QT_TRANSLATE_NOOP("CDayCell", "火"),
-    QT_TRANSLATE_NOOP("CDayCell", "水"), QT_TRANSLATE_NOOP("CDayCell", "木"),
+const char* const kWeekdayNames[7] = { QT_TRANSLATE_NOOP("CDayCell", "日"), QT_TRANSLATE_NOOP("CDayCell", "月"),
+    QT_TRANSLATE_NOOP("CDayCell", "火"), QT_TRANSLATE_NOOP("CDayCell", "水"), QT_TRANSLATE_NOOP("CDayCell", "木"),
     QT_TRANSLATE_NOOP("CDayCell", "金"), QT_TRANSLATE_NOOP("CDayCell", "土") };
 }
 

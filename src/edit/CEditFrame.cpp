@@ -118,7 +118,8 @@ CEditFrame::CEditFrame(const CMemo* memo, QWidget* parent)
 
     if (m_pEditMemoWnd) {
         m_wndView->SetText(m_memo.m_text + "\r\n");
-        setWindowTitle(tr("編集 - ") + FromCp932(FormatDate(m_memo.m_updated, kTimeStampFormat)));
+        setWindowTitle(
+            tr("編集 - ") + FromCp932(FormatDate(m_memo.m_updated, kTimeStampFormat)));
     }
     if (!(m_memo.m_scheduled == g_neverDate))
         m_wndAlarmBar->m_date->setText(FromCp932(FormatDate(m_memo.m_scheduled, kAlarmFieldFormat)));
@@ -522,7 +523,8 @@ bool CEditFrame::ValidateSchedule()
     }
     COleDateTime when;
     if (!ParseDate(text, when)) {
-        MessageBox::Show(tr("ｱﾗｰﾑ,ｼｰｸﾚｯﾄ表示日時ｴﾗｰ\n(yyyy/mm/dd hh:mm)"), MessageBox::Warning);
+        MessageBox::Show(
+            tr("ｱﾗｰﾑ,ｼｰｸﾚｯﾄ表示日時ｴﾗｰ\n(yyyy/mm/dd hh:mm)"), MessageBox::Warning);
         field->setFocus();
         return false;
     }

@@ -81,7 +81,8 @@ void CStyleCombo::DrawItem(QPainter& painter, int index, const QRect& rect, bool
     if (const CMemoStl* style = StyleAt(index))
         DrawStyleEntry(painter, rect, style->m_backColor, style->m_textColor, itemText(index), selected);
     else
-        DrawStyleEntry(painter, rect, m_curBackColor, m_curTextColor, tr("現在の設定"), selected);
+        DrawStyleEntry(
+            painter, rect, m_curBackColor, m_curTextColor, tr("現在の設定"), selected);
 }
 
 QSize CStyleCombo::sizeHint() const

@@ -12,15 +12,12 @@ QString EditPromptText(int id)
         { ID_HELP_EDIT, QT_TRANSLATE_NOOP("EditPrompts", "編集画面の使い方のﾍﾙﾌﾟ") },
         { ID_EDIT_QUIT, QT_TRANSLATE_NOOP("EditPrompts", "作業中のﾃﾞｰﾀを破棄してｳｲﾝﾄﾞｳを閉じる\n中断") },
         { ID_EDIT_SAVE, QT_TRANSLATE_NOOP("EditPrompts", "作業中のﾃﾞｰﾀを保存してｳｲﾝﾄﾞｳを閉じる\n保存") },
-        { ID_EDIT_CONTINUE,
-            QT_TRANSLATE_NOOP("EditPrompts", "作業中のﾃﾞｰﾀを保存して次のﾒﾓを作成\n連続作成") },
+        { ID_EDIT_CONTINUE, QT_TRANSLATE_NOOP("EditPrompts", "作業中のﾃﾞｰﾀを保存して次のﾒﾓを作成\n連続作成") },
         { ID_ALARM, QT_TRANSLATE_NOOP("EditPrompts", "指定日時にｱﾗｰﾑを鳴らす") },
         { ID_VIEW_MAINBAR, QT_TRANSLATE_NOOP("EditPrompts", "ﾒｲﾝﾂｰﾙﾊﾞｰの表示/非表示\nﾒｲﾝﾂｰﾙﾊﾞｰ ｵﾝ/ｵﾌ") },
         { ID_VIEW_EDITBAR, QT_TRANSLATE_NOOP("EditPrompts", "編集ﾂｰﾙﾊﾞｰの表示/非表示\n編集ﾂｰﾙﾊﾞｰ ｵﾝ/ｵﾌ") },
-        { ID_VIEW_ALARMBAR,
-            QT_TRANSLATE_NOOP("EditPrompts", "ｱﾗｰﾑ設定ﾂｰﾙﾊﾞｰの表示/非表示\nｱﾗｰﾑ設定ﾂｰﾙﾊﾞｰ ｵﾝ/ｵﾌ") },
-        { ID_VIEW_INPUTBAR,
-            QT_TRANSLATE_NOOP("EditPrompts", "入力支援ﾂｰﾙﾊﾞｰの表示/非表示\n入力支援ﾂｰﾙﾊﾞｰ ｵﾝ/ｵﾌ") },
+        { ID_VIEW_ALARMBAR, QT_TRANSLATE_NOOP("EditPrompts", "ｱﾗｰﾑ設定ﾂｰﾙﾊﾞｰの表示/非表示\nｱﾗｰﾑ設定ﾂｰﾙﾊﾞｰ ｵﾝ/ｵﾌ") },
+        { ID_VIEW_INPUTBAR, QT_TRANSLATE_NOOP("EditPrompts", "入力支援ﾂｰﾙﾊﾞｰの表示/非表示\n入力支援ﾂｰﾙﾊﾞｰ ｵﾝ/ｵﾌ") },
         { ID_STYLE_EDIT, QT_TRANSLATE_NOOP("EditPrompts", "ｽﾀｲﾙ内容の変更，削除\nｽﾀｲﾙ編集") },
         { ID_EDIT_CLEAR, QT_TRANSLATE_NOOP("EditPrompts", "選択範囲を削除\n削除") },
         { ID_EDIT_COPY, QT_TRANSLATE_NOOP("EditPrompts", "選択範囲をｺﾋﾟｰしてｸﾘｯﾌﾟﾎﾞｰﾄﾞに保存\nｺﾋﾟ-") },
@@ -31,8 +28,7 @@ QString EditPromptText(int id)
         { ID_APP_ABOUT, QT_TRANSLATE_NOOP("EditPrompts", "ﾌﾟﾛｸﾞﾗﾑのﾊﾞｰｼﾞｮﾝ情報、著作権の表示\nﾊﾞｰｼﾞｮﾝ情報") },
         { ID_VIEW_STATUS_BAR, QT_TRANSLATE_NOOP("EditPrompts", "ｽﾃｰﾀｽﾊﾞｰの表示/非表示\nｽﾃｰﾀｽﾊﾞｰ ｵﾝ/ｵﾌ") },
         { IDC_STYLE_COMBO, QT_TRANSLATE_NOOP("EditPrompts", "ﾒﾓに反映するｽﾀｲﾙを選択\nｽﾀｲﾙ") },
-        { IDC_SCHEDULE,
-            QT_TRANSLATE_NOOP("EditPrompts", "ｼｰｸﾚｯﾄﾒﾓ表示またはｱﾗｰﾑ日時を設定\nyyyy/mm/dd hh:mm") },
+        { IDC_SCHEDULE, QT_TRANSLATE_NOOP("EditPrompts", "ｼｰｸﾚｯﾄﾒﾓ表示またはｱﾗｰﾑ日時を設定\nyyyy/mm/dd hh:mm") },
     };
     auto it = table.find(id);
     return it == table.end() ? QString() : QCoreApplication::translate("EditPrompts", it->second);

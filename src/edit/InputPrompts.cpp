@@ -21,8 +21,7 @@ QString InputPromptText(int id)
     case IDC_CAL_NEXT:
         return QCoreApplication::translate("InputPrompts", "次月のｶﾚﾝﾀﾞを表示\n次月");
     case IDC_ADD_DAYS:
-        return QCoreApplication::translate(
-            "InputPrompts", "挿入する日付文字列に残／経過日数を追加\nﾏｸﾛ文字追加");
+        return QCoreApplication::translate("InputPrompts", "挿入する日付文字列に残／経過日数を追加\nﾏｸﾛ文字追加");
     case IDC_DAY_CELL:
         return QCoreApplication::translate("InputPrompts", "選択位置に日付を挿入");
     default:

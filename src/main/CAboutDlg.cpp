@@ -33,12 +33,15 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     QListWidget* list = m_ui->ctl1013;
     list->addItem(SystemRow());
     list->addItem(tr("総数：%1").arg(memos.CountMemos(-1, -1, -1)));
-    list->addItem(
-        tr("通常：%1\t\tｼｰｸﾚｯﾄ：%2").arg(memos.CountMemos(-1, 0, -1)).arg(memos.CountMemos(-1, 1, -1)));
-    list->addItem(
-        tr("表示：%1\t\t非表示：%2").arg(memos.CountMemos(0, -1, -1)).arg(memos.CountMemos(1, -1, -1)));
-    list->addItem(
-        tr("固定：%1\t\t非固定：%2").arg(memos.CountMemos(-1, -1, 1)).arg(memos.CountMemos(-1, -1, 0)));
+    list->addItem(tr("通常：%1\t\tｼｰｸﾚｯﾄ：%2")
+                      .arg(memos.CountMemos(-1, 0, -1))
+                      .arg(memos.CountMemos(-1, 1, -1)));
+    list->addItem(tr("表示：%1\t\t非表示：%2")
+                      .arg(memos.CountMemos(0, -1, -1))
+                      .arg(memos.CountMemos(1, -1, -1)));
+    list->addItem(tr("固定：%1\t\t非固定：%2")
+                      .arg(memos.CountMemos(-1, -1, 1))
+                      .arg(memos.CountMemos(-1, -1, 0)));
     // Wide enough for the longest row: none is cut off at the right.
     list->setMinimumWidth(std::max(list->minimumWidth(),
         list->sizeHintForColumn(0) + 2 * list->frameWidth()

@@ -21,7 +21,8 @@ CTrayFallbackWnd::CTrayFallbackWnd(QWidget* parent)
     connect(m_menu, &QMenu::aboutToShow, this, [this] { emit MenuAboutToShow(m_menu); });
     connect(
         m_menu, &QMenu::triggered, this, [this](QAction* action) { emit Command(action->data().toInt()); });
-    auto* text = new QLabel(tr("通知領域が見つからないため、このｳｨﾝﾄﾞｳからﾒﾆｭｰを使えます。"), this);
+    auto* text
+        = new QLabel(tr("通知領域が見つからないため、このｳｨﾝﾄﾞｳからﾒﾆｭｰを使えます。"), this);
     text->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(bar);

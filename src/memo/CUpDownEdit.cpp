@@ -69,7 +69,8 @@ bool CUpDownEdit::exchange(int& result)
     }
     if (typed < minimum() || typed > maximum()) {
         MessageBox::Show(
-            tr("%1 から %2 迄の整数を入力してください。").arg(minimum()).arg(maximum()), MessageBox::Warning);
+            tr("%1 から %2 迄の整数を入力してください。").arg(minimum()).arg(maximum()),
+            MessageBox::Warning);
         selectField();
         return false;
     }

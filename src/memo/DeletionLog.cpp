@@ -51,8 +51,7 @@ bool WriteDeletionLog(const std::string& displayText, const COleDateTime& update
     }
     if (!ok) {
         MessageBox::Show(
-            QCoreApplication::translate("DeletionLog", "ﾛｸﾞﾌｧｲﾙ(%1)が使用できません").arg(file.fileName()),
-            MessageBox::Warning);
+            QCoreApplication::translate("DeletionLog", "ﾛｸﾞﾌｧｲﾙ(%1)が使用できません").arg(file.fileName()), MessageBox::Warning);
         return false;
     }
     return true;
@@ -62,10 +61,9 @@ void DeleteMemo(CMemoWnd* wnd, bool toLog)
 {
     const std::string text = wnd->m_memo.GetDisplayText();
     if (DelConf) {
-        const QString what = toLog ? QCoreApplication::translate("DeletionLog", "ﾛｸﾞに保存")
-                                   : QCoreApplication::translate("DeletionLog", "廃棄");
-        if (MessageBox::Show(QCoreApplication::translate("DeletionLog", "指定したﾒﾓを%1します\n").arg(what),
-                MessageBox::Warning, MessageBox::OkCancel)
+        const QString what = toLog ? QCoreApplication::translate("DeletionLog", "ﾛｸﾞに保存") : QCoreApplication::translate("DeletionLog", "廃棄");
+        if (MessageBox::Show(
+                QCoreApplication::translate("DeletionLog", "指定したﾒﾓを%1します\n").arg(what), MessageBox::Warning, MessageBox::OkCancel)
             != MessageBox::AnswerOk)
             return;
     }

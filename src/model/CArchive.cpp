@@ -3,8 +3,8 @@
 #include <bit>
 #include <cstring>
 
-#include "text/CoreText.h"
 #include "text/Cp932.h"
+#include "text/CoreText.h"
 
 using namespace archive;
 
@@ -269,10 +269,7 @@ bool CArchiveReader::ReadString(std::string& text)
         return false;
     const std::uint64_t available = wide ? Remaining() / 2 : Remaining();
     if (length > available)
-        return Fail(
-            FillCoreText(CORE_TRANSLATE_NOOP("CoreText", "文字列の長さ (%1) がファイルの残りを超えています"),
-                { std::to_string(length) }),
-            start);
+        return Fail(FillCoreText(CORE_TRANSLATE_NOOP("CoreText", "文字列の長さ (%1) がファイルの残りを超えています"), { std::to_string(length) }), start);
     if (!wide) {
         text.assign(m_data.data() + m_pos, static_cast<std::size_t>(length));
         m_pos += static_cast<std::size_t>(length);
@@ -337,9 +334,7 @@ bool CArchiveReader::ReadObjectTag(std::string& className, std::uint16_t& schema
         if (!ReadWord(schema) || !ReadWord(length))
             return FailedAt(start);
         if (length > kMaxClassNameLength)
-            return Fail(FillCoreText(CORE_TRANSLATE_NOOP("CoreText", "クラス名が長すぎます (%1 バイト)"),
-                            { std::to_string(length) }),
-                start);
+            return Fail(FillCoreText(CORE_TRANSLATE_NOOP("CoreText", "クラス名が長すぎます (%1 バイト)"), { std::to_string(length) }), start);
         if (!Need(length, start))
             return false;
         className.assign(m_data.data() + m_pos, length);
@@ -364,19 +359,12 @@ bool CArchiveReader::ReadObjectTag(std::string& className, std::uint16_t& schema
         index = tag & ~kClassTag;
     }
     if (index == 0 || index >= m_nextIndex)
-        return Fail(FillCoreText(CORE_TRANSLATE_NOOP("CoreText", "まだ現れていない番号 %1 を参照しています"),
-                        { std::to_string(index) }),
-            start);
+        return Fail(FillCoreText(CORE_TRANSLATE_NOOP("CoreText", "まだ現れていない番号 %1 を参照しています"), { std::to_string(index) }), start);
     auto it = m_classes.find(index);
     if (!isClass)
-        return Fail(
-            FillCoreText(CORE_TRANSLATE_NOOP("CoreText", "オブジェクトへの参照 (番号 %1) は読めません"),
-                { std::to_string(index) }),
-            start);
+        return Fail(FillCoreText(CORE_TRANSLATE_NOOP("CoreText", "オブジェクトへの参照 (番号 %1) は読めません"), { std::to_string(index) }), start);
     if (it == m_classes.end())
-        return Fail(FillCoreText(CORE_TRANSLATE_NOOP("CoreText", "番号 %1 はクラスではありません"),
-                        { std::to_string(index) }),
-            start);
+        return Fail(FillCoreText(CORE_TRANSLATE_NOOP("CoreText", "番号 %1 はクラスではありません"), { std::to_string(index) }), start);
     className = it->second.name;
     schema = it->second.schema;
     ++m_nextIndex;

@@ -35,9 +35,7 @@ template <class Record> FileResult ReadObjects(const std::string& bytes, std::ve
                 break;
             }
             if (schema != Record::kSchema) {
-                ar.Fail(FillCoreText(CORE_TRANSLATE_NOOP("CoreText", "スキーマ番号 %1 は読めません"),
-                            { std::to_string(schema) }),
-                    start);
+                ar.Fail(FillCoreText(CORE_TRANSLATE_NOOP("CoreText", "スキーマ番号 %1 は読めません"), { std::to_string(schema) }), start);
                 break;
             }
             Record record;
@@ -46,8 +44,7 @@ template <class Record> FileResult ReadObjects(const std::string& bytes, std::ve
             records.push_back(std::move(record));
         }
         if (!ar.Failed() && ar.Remaining() != 0)
-            ar.Fail(
-                CORE_TRANSLATE_NOOP("CoreText", "最後のレコードの後に余分なデータがあります"), ar.Position());
+            ar.Fail(CORE_TRANSLATE_NOOP("CoreText", "最後のレコードの後に余分なデータがあります"), ar.Position());
     }
     FileResult result;
     if (ar.Failed()) {

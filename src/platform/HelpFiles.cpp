@@ -50,8 +50,8 @@ QUrl ManualPageUrl(const QString& dir, const QString& page, const QString& langu
     const QString file = hash < 0 ? page : page.left(hash);
     const QString anchor = hash < 0 ? QString() : page.mid(hash + 1);
     // Only a bare file name of the manual's own folder is looked up, never a path.
-    const bool known
-        = !file.isEmpty() && !file.contains(QLatin1Char('/')) && QFileInfo(QDir(dir).filePath(file)).isFile();
+    const bool known = !file.isEmpty() && !file.contains(QLatin1Char('/'))
+        && QFileInfo(QDir(dir).filePath(file)).isFile();
     // An interface in another language shows that language's page where it is written.
     const bool translated = language != QLatin1String(kManualLanguage) && !language.isEmpty()
         && !language.contains(QLatin1Char('/')) && !language.contains(QLatin1Char('.'));

@@ -33,8 +33,7 @@ void Install(const QString& name, const QString& directory)
 QString UiLanguageOf(const QStringList& uiLanguages)
 {
     for (const QString& entry : uiLanguages) {
-        const QString language
-            = entry.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
+        const QString language = entry.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
         if (language == QLatin1String(kSourceLanguage))
             return language;
         for (const char* translated : kTranslated) {

@@ -28,8 +28,7 @@ std::string Where(const std::string& text, std::size_t pos)
             ++column;
         }
     }
-    return ToolText(
-        QT_TRANSLATE_NOOP("Tool", "%1 行 %2 桁目: "), { std::to_string(line), std::to_string(column) });
+    return ToolText(QT_TRANSLATE_NOOP("Tool", "%1 行 %2 桁目: "), { std::to_string(line), std::to_string(column) });
 }
 
 // The library's message without its exception id and place; the faults users meet most are
@@ -216,8 +215,7 @@ bool ParseJson(const std::string& text, Json& result, std::string& error)
         case Json::parse_event_t::key: {
             const std::string& key = parsed.get_ref<const std::string&>();
             if (!keys.back().insert(key).second)
-                throw Refused { ToolText(
-                    QT_TRANSLATE_NOOP("Tool", "キー \"%1\" が重複しています"), { key }) };
+                throw Refused { ToolText(QT_TRANSLATE_NOOP("Tool", "キー \"%1\" が重複しています"), { key }) };
             break;
         }
         default:

@@ -172,8 +172,7 @@ public:
             return false;
         if (hexState > 0) {
             if (!FromHex(hex, value))
-                return Fail(Path(key + "Hex"),
-                    ToolText(QT_TRANSLATE_NOOP("Tool", "16 進の桁数が偶数ではありません")));
+                return Fail(Path(key + "Hex"), ToolText(QT_TRANSLATE_NOOP("Tool", "16 進の桁数が偶数ではありません")));
             if (const Json* plain = Use(key); plain && !plain->is_string())
                 return Fail(Path(key), ToolText(QT_TRANSLATE_NOOP("Tool", "文字列ではありません")));
             return true;
@@ -203,8 +202,7 @@ public:
         if (hexState > 0) {
             std::string bytes;
             if (!FromHex(hex, bytes) || bytes.size() != sizeof value.m_dt)
-                return Fail(
-                    date.Path("daysHex"), ToolText(QT_TRANSLATE_NOOP("Tool", "16 進 16 桁ではありません")));
+                return Fail(date.Path("daysHex"), ToolText(QT_TRANSLATE_NOOP("Tool", "16 進 16 桁ではありません")));
             std::memcpy(&value.m_dt, bytes.data(), sizeof value.m_dt);
             date.Use("days");
         } else {
@@ -241,19 +239,16 @@ public:
         std::string face;
         if (hexState > 0) {
             if (!FromHex(hex, face) || face.size() != sizeof font.lfFaceName)
-                return Fail(f.Path("faceNameHex"),
-                    ToolText(QT_TRANSLATE_NOOP("Tool", "16 進 64 桁 (32 バイト全部) ではありません")));
+                return Fail(f.Path("faceNameHex"), ToolText(QT_TRANSLATE_NOOP("Tool", "16 進 64 桁 (32 バイト全部) ではありません")));
             if (const Json* plain = f.Use("faceName"); plain && !plain->is_string())
                 return Fail(f.Path("faceName"), ToolText(QT_TRANSLATE_NOOP("Tool", "文字列ではありません")));
         } else {
             if (!f.Text("faceName", face))
                 return false;
             if (face.size() >= sizeof font.lfFaceName)
-                return Fail(f.Path("faceName"),
-                    ToolText(QT_TRANSLATE_NOOP("Tool", "CP932 で 31 バイトを超えています")));
+                return Fail(f.Path("faceName"), ToolText(QT_TRANSLATE_NOOP("Tool", "CP932 で 31 バイトを超えています")));
             if (face.find('\0') != std::string::npos)
-                return Fail(f.Path("faceName"),
-                    ToolText(QT_TRANSLATE_NOOP("Tool", "NUL 文字があります (faceNameHex を使ってください)")));
+                return Fail(f.Path("faceName"), ToolText(QT_TRANSLATE_NOOP("Tool", "NUL 文字があります (faceNameHex を使ってください)")));
             face.resize(sizeof font.lfFaceName, '\0');
         }
         std::memcpy(font.lfFaceName, face.data(), sizeof font.lfFaceName);
@@ -309,9 +304,8 @@ private:
 
     bool ToInt(const Json& v, const std::string& where, std::int64_t lo, std::int64_t hi, std::int64_t& value)
     {
-        const std::string expected
-            = ToolText(QT_TRANSLATE_NOOP("Tool", "%1 から %2 までの整数ではありません"),
-                { std::to_string(lo), std::to_string(hi) });
+        const std::string expected = ToolText(
+            QT_TRANSLATE_NOOP("Tool", "%1 から %2 までの整数ではありません"), { std::to_string(lo), std::to_string(hi) });
         if (v.is_number_unsigned()) {
             if (v.get<std::uint64_t>() > static_cast<std::uint64_t>(hi))
                 return Fail(where, expected);
@@ -420,8 +414,7 @@ Json StyleDocument(const std::vector<CMemoStl>& styles)
 bool DocumentFromJson(const Json& root, RecordDocument& document, std::string& error)
 {
     if (!root.is_object()) {
-        error = ToolText(
-            QT_TRANSLATE_NOOP("Tool", "最上位は \"class\" と \"objects\" を持つオブジェクトにしてください"));
+        error = ToolText(QT_TRANSLATE_NOOP("Tool", "最上位は \"class\" と \"objects\" を持つオブジェクトにしてください"));
         return false;
     }
     for (auto it = root.begin(); it != root.end(); ++it) {

@@ -61,8 +61,7 @@ struct Command {
 
 const Command kCommands[] = {
     { "dump", "dump FILE",
-        QT_TRANSLATE_NOOP(
-            "Tool", R"(メモファイル (Fusenpad.dat) またはスタイルファイル (MemoStyl.dat) FILE を JSON
+        QT_TRANSLATE_NOOP("Tool", R"(メモファイル (Fusenpad.dat) またはスタイルファイル (MemoStyl.dat) FILE を JSON
 {"class": "CMemo" | "CMemoStl", "objects": [...]} で表示します。レコード一つに
 オブジェクト一つ、フィールドは名前付きです。日付は {"status": n, "days": x} です。
 UTF-8 で表せないバイト (不正な CP932、フェイス名の終端の後のバイト) は同じキーに
@@ -74,16 +73,14 @@ UTF-8 で表せないバイト (不正な CP932、フェイス名の終端の後
 )"),
         1, false },
     { "load", "load JSON OUT",
-        QT_TRANSLATE_NOOP(
-            "Tool", R"('dump' が表示する形の JSON からバイナリファイル OUT を書きます (JSON に '-' を
+        QT_TRANSLATE_NOOP("Tool", R"('dump' が表示する形の JSON からバイナリファイル OUT を書きます (JSON に '-' を
 指定すると標準入力)。"...Hex" のキーは隣の文字より優先します。OUT は JSON 全体が
 正しいときだけ一度に置き換えます。それ以外は問題を示し、OUT には触れず、終了
 ステータス 1 で終わります。
 )"),
         2, false },
     { "format", "format FORMAT [--at \"yyyy/mm/dd hh:mm:ss\"]",
-        QT_TRANSLATE_NOOP(
-            "Tool", R"(FORMAT を指定の時刻 (既定は現在) で展開して表示します。プログラム独自のコード
+        QT_TRANSLATE_NOOP("Tool", R"(FORMAT を指定の時刻 (既定は現在) で展開して表示します。プログラム独自のコード
 %v (曜日の漢字)、%e (1989 年から数えた年)、%E、%K、%J (その時の元号の名前、年、
 頭文字) と、'#' フラグ付きも含む strftime と同様のコードが使えます。
 書式化だけを行います。タイムスタンプのボタンは FORMAT を波括弧で囲んでメモの
@@ -92,16 +89,14 @@ UTF-8 で表せないバイト (不正な CP932、フェイス名の終端の後
 )"),
         1, true },
     { "expand", "expand TEXT [--at \"yyyy/mm/dd hh:mm:ss\"]",
-        QT_TRANSLATE_NOOP(
-            "Tool", R"(TEXT の波括弧のマクロを指定の時刻 (既定は現在) でメモと同じように展開して表示
+        QT_TRANSLATE_NOOP("Tool", R"(TEXT の波括弧のマクロを指定の時刻 (既定は現在) でメモと同じように展開して表示
 します。{yyyy/mm/dd} は $XDG_CONFIG_HOME/Orven/Fusenpad97.ini (既定は ~/.config、
 ファイルがなければ既定値) の Rest、Today、Pass の設定に従った日数の表現に、
 それ以外の {...} はその書式の時刻になります。
 )"),
         1, true },
     { "holidays", "holidays YEAR",
-        QT_TRANSLATE_NOOP(
-            "Tool", R"(YEAR (100 から 9999) の日本の国民の祝日を 1 行に一つ "yyyy/mm/dd 名前" で表示
+        QT_TRANSLATE_NOOP("Tool", R"(YEAR (100 から 9999) の日本の国民の祝日を 1 行に一つ "yyyy/mm/dd 名前" で表示
 します。振替休日と国民の休日も含みます。
 )"),
         1, false },
@@ -136,16 +131,12 @@ int UsageError(const Command* command, const std::string& message)
 {
     PrintError(message);
     if (command) {
-        const std::string usage
-            = ToolText(QT_TRANSLATE_NOOP("Tool", "使い方: fusenpad-tool %1\n"), { command->synopsis })
+        const std::string usage = ToolText(QT_TRANSLATE_NOOP("Tool", "使い方: fusenpad-tool %1\n"), { command->synopsis })
             + ToolText(QT_TRANSLATE_NOOP("Tool", "詳しくは 'fusenpad-tool %1 --help' を実行してください。\n"),
                 { command->name });
         std::fputs(usage.c_str(), stderr);
     } else {
-        std::fputs(
-            ToolText(QT_TRANSLATE_NOOP("Tool", "詳しくは 'fusenpad-tool --help' を実行してください。\n"))
-                .c_str(),
-            stderr);
+        std::fputs(ToolText(QT_TRANSLATE_NOOP("Tool", "詳しくは 'fusenpad-tool --help' を実行してください。\n")).c_str(), stderr);
     }
     return kExitUsage;
 }
@@ -158,8 +149,7 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& err
     } else {
         std::ifstream in(path, std::ios::binary);
         if (!in) {
-            error
-                = ToolText(QT_TRANSLATE_NOOP("Tool", "%1 を開けません: %2"), { path, std::strerror(errno) });
+            error = ToolText(QT_TRANSLATE_NOOP("Tool", "%1 を開けません: %2"), { path, std::strerror(errno) });
             return false;
         }
         content << in.rdbuf();
@@ -290,8 +280,7 @@ int Load(const std::string& jsonPath, const std::string& outPath)
     Json root;
     RecordDocument document;
     if (!ParseJson(text, root, error) || !DocumentFromJson(root, document, error)) {
-        PrintError(ToolText(
-            QT_TRANSLATE_NOOP("Tool", "%1: %2; %3 は書きませんでした"), { jsonPath, error, outPath }));
+        PrintError(ToolText(QT_TRANSLATE_NOOP("Tool", "%1: %2; %3 は書きませんでした"), { jsonPath, error, outPath }));
         return kExitFailure;
     }
     std::string bytes;
@@ -361,17 +350,15 @@ int Run(const Command& command, const std::vector<std::string>& args)
         } else if (arg == "--") {
             optionsEnded = true;
         } else if (arg == "--help") {
-            Print(ToolText(QT_TRANSLATE_NOOP("Tool", "使い方: fusenpad-tool %1\n"), { command.synopsis })
-                + "\n" + ToolText(command.help));
+            Print(ToolText(QT_TRANSLATE_NOOP("Tool", "使い方: fusenpad-tool %1\n"), { command.synopsis }) + "\n"
+                + ToolText(command.help));
             return kExitOk;
         } else if (command.takesAt && (arg == "--at" || arg.rfind("--at=", 0) == 0)) {
             if (haveAt)
-                return UsageError(
-                    &command, ToolText(QT_TRANSLATE_NOOP("Tool", "--at が二度指定されています")));
+                return UsageError(&command, ToolText(QT_TRANSLATE_NOOP("Tool", "--at が二度指定されています")));
             if (arg == "--at") {
                 if (i + 1 >= args.size())
-                    return UsageError(
-                        &command, ToolText(QT_TRANSLATE_NOOP("Tool", "--at には時刻を指定してください")));
+                    return UsageError(&command, ToolText(QT_TRANSLATE_NOOP("Tool", "--at には時刻を指定してください")));
                 at = args[++i];
             } else {
                 at = arg.substr(5);
@@ -382,24 +369,20 @@ int Run(const Command& command, const std::vector<std::string>& args)
         }
     }
     if (positionals.size() != command.positionals)
-        return UsageError(&command,
-            ToolText(positionals.size() < command.positionals
-                    ? QT_TRANSLATE_NOOP("Tool", "引数が足りません")
-                    : QT_TRANSLATE_NOOP("Tool", "引数が多すぎます")));
+        return UsageError(
+            &command, ToolText(positionals.size() < command.positionals ? QT_TRANSLATE_NOOP("Tool", "引数が足りません")
+                                                           : QT_TRANSLATE_NOOP("Tool", "引数が多すぎます")));
     for (const std::string& p : positionals) {
         if (!IsValidUtf8(p))
-            return UsageError(
-                &command, ToolText(QT_TRANSLATE_NOOP("Tool", "引数が UTF-8 の文字ではありません")));
+            return UsageError(&command, ToolText(QT_TRANSLATE_NOOP("Tool", "引数が UTF-8 の文字ではありません")));
     }
 
     COleDateTime now;
     if (command.takesAt) {
         if (haveAt) {
             if (!ParseAt(at, now))
-                return UsageError(&command,
-                    ToolText(QT_TRANSLATE_NOOP(
-                                 "Tool", "--at: \"%1\" は正しい \"yyyy/mm/dd hh:mm:ss\" ではありません"),
-                        { at }));
+                return UsageError(
+                    &command, ToolText(QT_TRANSLATE_NOOP("Tool", "--at: \"%1\" は正しい \"yyyy/mm/dd hh:mm:ss\" ではありません"), { at }));
         } else {
             now = COleDateTime::GetCurrentTime();
         }
@@ -418,8 +401,7 @@ int Run(const Command& command, const std::vector<std::string>& args)
     const std::string& y = positionals[0];
     const auto [end, ec] = std::from_chars(y.data(), y.data() + y.size(), year);
     if (y.empty() || ec != std::errc() || end != y.data() + y.size() || year < 100 || year > 9999)
-        return UsageError(
-            &command, ToolText(QT_TRANSLATE_NOOP("Tool", "YEAR は 100 から 9999 の数にしてください")));
+        return UsageError(&command, ToolText(QT_TRANSLATE_NOOP("Tool", "YEAR は 100 から 9999 の数にしてください")));
     return Holidays(year);
 }
 

@@ -163,8 +163,8 @@ TEST_F(WindowTextsTest, EnglishWindowsShowNoJapanese)
     EXPECT_TRUE(texts.at("note menu").contains(QStringLiteral("Always on Top")));
     EXPECT_TRUE(texts.at("note menu").contains(QStringLiteral("Lock Position")));
     EXPECT_TRUE(texts.at("options sheet").contains(QStringLiteral("Options")));
-    const QString month = QLocale(QLocale::English)
-                              .monthName(COleDateTime::GetCurrentTime().GetMonth(), QLocale::ShortFormat);
+    const QString month = QLocale(QLocale::English).monthName(
+        COleDateTime::GetCurrentTime().GetMonth(), QLocale::ShortFormat);
     EXPECT_TRUE(std::any_of(texts.at("edit window").begin(), texts.at("edit window").end(),
         [&](const QString& t) { return t.endsWith(QStringLiteral("  ") + month); }))
         << "no calendar header ending in " << month.toStdString();
@@ -200,8 +200,7 @@ TEST(Translations, LanguageFromTheUsersLanguages)
         { {}, "en" },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(UiLanguageOf(c.languages), QLatin1String(c.expected))
-            << c.languages.join(',').toStdString();
+        EXPECT_EQ(UiLanguageOf(c.languages), QLatin1String(c.expected)) << c.languages.join(',').toStdString();
 }
 
 TEST(Translations, CoreTextsAreTranslatedByTheirTemplate)
