@@ -35,6 +35,10 @@
         <source>OparatingSystem：%1 %2</source>
         <translation>Operating system: %1 %2</translation>
     </message>
+    <message>
+        <source>ﾒﾓの数</source>
+        <translation>Note counts</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmBar</name>
@@ -48,6 +52,10 @@
     <message>
         <source>%1  %2月</source>
         <translation>%1  %3</translation>
+    </message>
+    <message>
+        <source>%1年%2月%3日 %4曜日</source>
+        <translation>%4, %2/%3/%1</translation>
     </message>
 </context>
 <context>
@@ -160,6 +168,10 @@ abcdefg
         <translation>The alarm or secret-note time is not valid.
 (yyyy/mm/dd hh:mm)</translation>
     </message>
+    <message>
+        <source>本文</source>
+        <translation>Note text</translation>
+    </message>
 </context>
 <context>
     <name>CFrameDlg</name>
@@ -189,6 +201,17 @@ abcdefg
     <message>
         <source>編集</source>
         <translation>Edit</translation>
+    </message>
+</context>
+<context>
+    <name>CMemoWnd</name>
+    <message>
+        <source>ｼｰｸﾚｯﾄﾒﾓ</source>
+        <translation>Secret note</translation>
+    </message>
+    <message>
+        <source>ﾒﾓ</source>
+        <translation>Note</translation>
     </message>
 </context>
 <context>
@@ -532,6 +555,14 @@ With Shift: keypad ., keypad 0-9, keypad +, keypad -</translation>
         <source>ﾒﾓの検索</source>
         <translation>Find Notes</translation>
     </message>
+    <message>
+        <source>検索する文字列</source>
+        <translation>Text to find</translation>
+    </message>
+    <message>
+        <source>見つかったﾒﾓ</source>
+        <translation>Notes found</translation>
+    </message>
 </context>
 <context>
     <name>CSpaceDlg</name>
@@ -659,6 +690,10 @@ With Shift: keypad ., keypad 0-9, keypad +, keypad -</translation>
     <message>
         <source>閉じる</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>削除したﾒﾓ</source>
+        <translation>Deleted notes</translation>
     </message>
 </context>
 <context>

@@ -53,7 +53,9 @@ QIcon ProgramIcon()
     QIcon icon;
     for (const char* name : { ":/icons/fusenpad16.png", ":/icons/fusenpad32.png", ":/icons/fusenpad64.png" })
         icon.addFile(QString::fromLatin1(name));
-    return icon;
+    // The installed hicolor sizes (the desktop entry's icon) give every scale its own picture;
+    // the built-in three where the program is not installed.
+    return QIcon::fromTheme(QStringLiteral("io.github.fusenpad97.Fusenpad97"), icon);
 }
 } // namespace
 

@@ -1,4 +1,5 @@
 fusenpad_gui_test(memo_tests
+  memo_accessible.cpp
   memo_font.cpp
   memo_geometry.cpp
   memo_menu.cpp
