@@ -780,11 +780,11 @@ With Shift: keypad ., keypad 0-9, keypad +, keypad -</translation>
         <translation>number %1 is not a class</translation>
     </message>
     <message>
-        <source>バックアップのフォルダを作れません: %1</source>
+        <source>ﾊﾞｯｸｱｯﾌﾟのﾌｫﾙﾀﾞを作れません: %1</source>
         <translation>cannot create the backup folder: %1</translation>
     </message>
     <message>
-        <source>バックアップ元を読めません: %1: %2</source>
+        <source>ﾊﾞｯｸｱｯﾌﾟ元を読めません: %1: %2</source>
         <translation>cannot read the file to back up: %1: %2</translation>
     </message>
     <message>
@@ -842,6 +842,20 @@ With Shift: keypad ., keypad 0-9, keypad +, keypad -</translation>
 </context>
 <context>
     <name>DataFiles</name>
+    <message>
+        <source>
+
+ﾊﾞｯｸｱｯﾌﾟも作成できませんでした。
+</source>
+        <translation>
+
+No backup could be made either.
+</translation>
+    </message>
+    <message>
+        <source>別のﾌﾟﾛｸﾞﾗﾑが書いた%1を読めなかったため、「%2」として残しました。</source>
+        <translation>Another program wrote a %1 that could not be read; it was kept as &quot;%2&quot;.</translation>
+    </message>
     <message>
         <source>ﾊﾞｯｸｱｯﾌﾟを作成できませんでした。ﾃﾞｰﾀは保存します。
 
@@ -955,6 +969,13 @@ No rescue copy could be written either, so the program keeps running. Free some 
     <message>
         <source>ﾃﾞｰﾀﾌｧｲﾙ</source>
         <translation>The data file</translation>
+    </message>
+</context>
+<context>
+    <name>DataSync</name>
+    <message>
+        <source>別のPCでも変更されたため、%1件のﾒﾓを両方の版で残しました。要らない方を削除してください。</source>
+        <translation>Changed on another computer too, so %1 note(s) were kept in both versions. Delete the ones you do not need.</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,7 @@
 #include "EditMenu.h"
 #include "EditPrompts.h"
 #include "PhraseFile.h"
+#include "doc/DataSync.h"
 #include "ToolBarStyle.h"
 #include "doc/BusyState.h"
 #include "doc/DataFiles.h"
@@ -120,6 +121,10 @@ CEditFrame::CEditFrame(const CMemo* memo, QWidget* parent)
         m_memo.Copy(*memo);
     m_pEditMemoWnd = memo ? memo->m_owner : nullptr;
     m_editMemoGuard = m_pEditMemoWnd;
+    if (m_pEditMemoWnd) {
+        m_editedRecord = &m_pEditMemoWnd->m_memo;
+        MarkBeingEdited(m_editedRecord, true);
+    }
 
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("EditFrame"));
@@ -158,6 +163,8 @@ CEditFrame::CEditFrame(const CMemo* memo, QWidget* parent)
 
 CEditFrame::~CEditFrame()
 {
+    if (m_editedRecord)
+        MarkBeingEdited(m_editedRecord, false);
     // The children go after this part of the object: their last signals must not reach it.
     qApp->removeEventFilter(this);
     for (QObject* child : std::initializer_list<QObject*> {

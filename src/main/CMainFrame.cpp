@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QTimer>
+#include <cstdio>
 #include <vector>
 
 #include "CAboutDlg.h"
@@ -179,6 +180,15 @@ void CMainFrame::OnTrayHostChanged()
         connect(m_trayFallback, &CTrayFallbackWnd::MenuAboutToShow, this, &CMainFrame::OnInitMenuPopup);
     }
     m_trayFallback->showNormal();
+}
+
+void CMainFrame::ShowNotice(const QString& text)
+{
+    if (m_trayFallback && m_trayFallback->isVisible())
+        m_trayFallback->ShowNotice(text);
+    else if (m_trayIcon && m_trayIcon->isVisible())
+        m_trayIcon->showMessage(QStringLiteral("Fusenpad97"), text, QSystemTrayIcon::Information);
+    std::fprintf(stderr, "Fusenpad97: %s\n", text.toLocal8Bit().constData());
 }
 
 void CMainFrame::HotKeys(int mode)

@@ -486,7 +486,9 @@ void CMemoWnd::mousePressEvent(QMouseEvent* event)
     m_gesture = HitTest(event->position().toPoint());
     m_gestureStarted = false;
     m_pressGlobal = event->globalPosition().toPoint();
-    m_pressGeometry = geometry();
+    // From the press itself: the place Qt keeps can be stale after the window manager has
+    // reported another window's map.
+    m_pressGeometry = QRect(m_pressGlobal - event->position().toPoint(), size());
 }
 
 void CMemoWnd::mouseMoveEvent(QMouseEvent* event)

@@ -117,17 +117,27 @@ FileResult SaveMemos(const std::string& path, const CMemoList& list)
     return result;
 }
 
+FileResult AppendStyles(const std::string& bytes, CStyleList& list)
+{
+    std::vector<CMemoStl> styles;
+    FileResult result = ReadStyleStream(bytes, styles);
+    for (CMemoStl& style : styles)
+        list.AddTail(std::make_unique<CMemoStl>(std::move(style)));
+    return result;
+}
+
+FileResult AppendStyleBytes(const FileResult& read, const std::string& bytes, CStyleList& list)
+{
+    if (read.missing || bytes.empty())
+        return read;
+    const FileResult parsed = AppendStyles(bytes, list);
+    return read.ok ? parsed : read;
+}
+
 FileResult LoadStyles(const std::string& path, CStyleList& list)
 {
     std::string bytes;
-    const FileResult read = ReadDataFile(path, bytes);
-    if (read.missing || bytes.empty())
-        return read;
-    std::vector<CMemoStl> styles;
-    const FileResult parsed = ReadStyleStream(bytes, styles);
-    for (CMemoStl& style : styles)
-        list.AddTail(std::make_unique<CMemoStl>(std::move(style)));
-    return read.ok ? parsed : read;
+    return AppendStyleBytes(ReadDataFile(path, bytes), bytes, list);
 }
 
 FileResult SaveStyles(const std::string& path, const CStyleList& list)

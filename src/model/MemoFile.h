@@ -18,6 +18,8 @@ FileResult LoadMemos(const std::string& path, std::vector<CMemo>& records);
 // The records of bytes as ReadDataFile returned them with read: the part read of a file cut at
 // the size limit, nothing of an empty file.
 FileResult ReadMemoBytes(const FileResult& read, const std::string& bytes, std::vector<CMemo>& records);
+// The same for styles, appended to the list.
+FileResult AppendStyleBytes(const FileResult& read, const std::string& bytes, CStyleList& list);
 // Writes the records atomically; on success clears g_bModified. On failure the old file is
 // left as it was.
 FileResult SaveMemos(const std::string& path, const CMemoList& list);
@@ -30,5 +32,7 @@ std::string WriteMemoStream(const std::vector<const CMemo*>& records);
 std::string WriteStyleStream(const std::vector<const CMemoStl*>& styles);
 FileResult ReadMemoStream(const std::string& bytes, std::vector<CMemo>& records);
 FileResult ReadStyleStream(const std::string& bytes, std::vector<CMemoStl>& styles);
+// The styles of a style stream appended to the list (those read whole on a damaged stream).
+FileResult AppendStyles(const std::string& bytes, CStyleList& list);
 // "CMemo", "CMemoStl", or empty when the stream does not start with a class declaration.
 std::string PeekStreamClass(const std::string& bytes);

@@ -61,6 +61,7 @@ protected:
         for (const char* name : { "state", "data", "runtime", "tmp", "elsewhere" })
             ASSERT_TRUE(QDir(m_root.path()).mkdir(QString::fromLatin1(name)));
         g_bModified = 0;
+        g_bUnattendedExit = false;
         g_styleList.RemoveAll();
         CMemo record;
         record.m_size = { 100, 60 };
@@ -128,7 +129,8 @@ TEST_F(RescueTest, EachBlockedPlaceHandsTheCopyToTheNext)
                 << MessageBox::lastText().toStdString();
             continue;
         }
-        EXPECT_EQ(MessageBox::lastText(), QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ保存ｴﾗｰ"));
+        EXPECT_TRUE(MessageBox::lastText().startsWith(QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ保存ｴﾗｰ")));
+        EXPECT_FALSE(MessageBox::lastText().contains(QStringLiteral("終了を取りやめました")));
         const QStringList copies = QDir(c.expected).entryList({ QStringLiteral("rescue-*") }, QDir::Dirs);
         ASSERT_EQ(copies.size(), 1);
         const QString folder = c.expected + QLatin1Char('/') + copies[0];
@@ -166,8 +168,8 @@ TEST_F(RescueTest, OnlyCopiesHoldingTheNotesAreReported)
     EXPECT_EQ(MessageBox::lastText(), QStringLiteral("-"));
 }
 
-// A menu exit whose save and rescue both failed is called off: the notes stay, and the next
-// exit, once there is room, saves them.
+// A menu exit whose save and rescue both failed is called off: the notes stay, and the save at
+// the next exit, once there is room, writes them.
 TEST_F(RescueTest, MenuExitThatKeepsTheNotesNowhereIsCalledOff)
 {
     const ScopedEnv state("XDG_STATE_HOME", Path("state"));
@@ -186,8 +188,9 @@ TEST_F(RescueTest, MenuExitThatKeepsTheNotesNowhereIsCalledOff)
         EXPECT_NE((*g_memoList.begin())->m_owner, nullptr);
         EXPECT_EQ(g_bModified, 1);
 
+        // Once there is room the exit's save goes through (not run here: it would end the loop).
         g_startDir = QFile::encodeName(Path("data")).toStdString();
-        frame.DestroyWindow();
+        EXPECT_TRUE(SaveMemoFileAtExit());
         EXPECT_EQ(g_bModified, 0);
     }
     std::vector<CMemo> saved;

@@ -4,5 +4,6 @@ fusenpad_gui_test(memo_tests
   memo_geometry.cpp
   memo_menu.cpp
   memo_painting.cpp
+  memo_reload.cpp
   memo_timer.cpp
 )
