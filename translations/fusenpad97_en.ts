@@ -838,6 +838,14 @@ With Shift: keypad ., keypad 0-9, keypad +, keypad -</translation>
         <translation>the file is too large (at most %1 MiB)</translation>
     </message>
     <message>
+        <source>書き込みが禁止されたファイルです</source>
+        <translation>the file is write-protected</translation>
+    </message>
+    <message>
+        <source>バックアップのフォルダがリンクになっています: %1</source>
+        <translation>the backup folder is a symbolic link: %1</translation>
+    </message>
+    <message>
         <source>ファイルを読めません</source>
         <translation>cannot read the file</translation>
     </message>
@@ -949,6 +957,24 @@ To get those notes and styles back, exit the program and copy the Fusenpad.dat a
 </source>
         <translation>Starting with the %1 %2 that could be read.
 </translation>
+    </message>
+    <message>
+        <source>読み込めた%1件のﾒﾓを残して、削除したﾒﾓの記録を続けます。
+</source>
+        <translation>The %1 notes that could be read are kept; deleted notes are recorded from here on.
+</translation>
+    </message>
+    <message>
+        <source>ﾃﾞｰﾀﾌｧｲﾙ保存ｴﾗｰ
+
+%1
+
+救出用のｺﾋﾟｰも作れなかったため、終了を取りやめました。ﾃﾞｨｽｸの空きを作ってから、もう一度終了してください。</source>
+        <translation>The notes could not be saved.
+
+%1
+
+No rescue copy could be written either, so the program keeps running. Free some disk space, then exit again.</translation>
     </message>
     <message>
         <source>元のﾌｧｲﾙを別名で残せませんでした。保存すると上書きされます。</source>

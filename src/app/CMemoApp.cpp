@@ -99,6 +99,7 @@ bool CMemoApp::InitInstance()
     frame->m_bFirstStart = !QFileInfo::exists(
         QFile::decodeName(g_startDir.c_str()) + QLatin1Char('/') + QLatin1String(kMemoFileName));
     InstallMemoReload();
+    ResumeRecoveries();
     LoadMemoFile([this] { return m_exitRequested; });
     if (m_exitRequested) {
         // Stopped while the notes were made (the list is not whole and must not be saved), or
@@ -108,6 +109,7 @@ bool CMemoApp::InitInstance()
         return false;
     }
     LoadStyleFile();
+    ReportResumedRecoveries();
     ReportRescueCopies();
     // A request that came while a start-up message was open may already have closed
     // everything; the event loop must not start after that, or the program would hang.

@@ -146,25 +146,19 @@ FileResult LoadMemoBase(const std::string& path, std::vector<CMemo>& records)
 {
     records.clear();
     std::string bytes;
-    FileResult result = ReadDataFile(path, bytes);
-    if (!result.ok)
-        return result;
-    Remember(s_memoBase, path, bytes);
-    if (result.missing)
-        return result;
-    return ReadMemoStream(bytes, records);
+    const FileResult read = ReadDataFile(path, bytes);
+    if (read.ok)
+        Remember(s_memoBase, path, bytes);
+    return ReadMemoBytes(read, bytes, records);
 }
 
 FileResult LoadStyleBase(const std::string& path, CStyleList& list)
 {
     std::string bytes;
-    FileResult result = ReadDataFile(path, bytes);
-    if (!result.ok)
-        return result;
-    Remember(s_styleBase, path, bytes);
-    if (result.missing)
-        return result;
-    return AppendStyles(bytes, list);
+    const FileResult read = ReadDataFile(path, bytes);
+    if (read.ok)
+        Remember(s_styleBase, path, bytes);
+    return AppendStyleBytes(read, bytes, list);
 }
 
 FileResult WriteMemoBase(const std::vector<const CMemo*>& records)

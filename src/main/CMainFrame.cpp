@@ -618,12 +618,13 @@ void CMainFrame::RequestExit()
 void CMainFrame::DestroyWindow()
 {
     if (!m_bDestroyed) {
+        // Notes kept nowhere: an exit the user asked for is called off, so that space can be made.
+        if (g_bModified && !SaveMemoFileAtExit() && !g_bUnattendedExit)
+            return;
         m_bDestroyed = true;
         CTimeSignal::Instance().Stop();
         TrayIcon(3);
         HotKeys(1);
-        if (g_bModified)
-            SaveMemoFileAtExit();
         RemoveShortcutFile();
         // An edit window still open (a signal or the session's end) goes without saving.
         for (QWidget* w : QApplication::topLevelWidgets())

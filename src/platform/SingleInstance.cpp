@@ -6,6 +6,8 @@
 #include <QLockFile>
 #include <QStandardPaths>
 
+#include "PrivateFolder.h"
+
 namespace {
 constexpr int kRequestTimeoutMs = 3000;
 constexpr qint64 kMaxRequest = 256;
@@ -13,9 +15,16 @@ constexpr qint64 kMaxRequest = 256;
 
 SingleInstance::SingleInstance(const QString& name)
 {
+    // Qt refuses a runtime folder that is not the user's; a lock in a folder others can write
+    // could be taken or replaced by them.
     QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (dir.isEmpty())
-        dir = QDir::tempPath();
+        dir = PrivateTempFolder();
+    if (dir.isEmpty()) {
+        dir = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+            + QStringLiteral("/Fusenpad97");
+        MakePrivateFolder(dir);
+    }
     m_path = dir + QLatin1Char('/') + name + QStringLiteral(".lock");
     m_socketPath = dir + QLatin1Char('/') + name + QStringLiteral(".socket");
     m_lock = std::make_unique<QLockFile>(m_path);

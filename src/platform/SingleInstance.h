@@ -8,9 +8,9 @@
 class QLocalServer;
 class QLockFile;
 
-// A lock file in the user's runtime directory marks the running instance. A lock left by
-// an instance that was killed is taken over at once. Beside the lock, the running instance
-// listens on a local socket for the requests of later starts.
+// A lock file in the user's runtime directory (else a private folder of the user's) marks the
+// running instance. A lock left by an instance that was killed is taken over at once. Beside the
+// lock, the running instance listens on a local socket for the requests of later starts.
 class SingleInstance {
 public:
     explicit SingleInstance(const QString& name);

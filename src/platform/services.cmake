@@ -4,6 +4,7 @@ target_sources(fusenpad_platform PRIVATE
   FileDialog.cpp
   HelpFiles.cpp
   MessageBox.cpp
+  PrivateFolder.cpp
   ShellOpen.cpp
   SingleInstance.cpp
   SingleInstance.h

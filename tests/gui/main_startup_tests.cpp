@@ -199,10 +199,16 @@ TEST_F(StartupTest, RecoveryKeepsALinkedMemoFileAndItsMode)
     struct stat info { };
     ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0644u);
-    EXPECT_EQ(QDir(m_dir.filePath(QStringLiteral("elsewhere"))).entryList(QDir::Files), QStringList { QStringLiteral("notes.dat") });
-    const QStringList aside = AsideFiles(QStringLiteral("Fusenpad.dat"));
-    ASSERT_EQ(aside.size(), 1);
-    EXPECT_EQ(ReadAll(m_dir.filePath(aside[0])), QByteArray::fromStdString(bytes));
+    // The damaged file stays beside its target, and the message says where in full.
+    const QDir elsewhere(m_dir.filePath(QStringLiteral("elsewhere")));
+    const QStringList files = elsewhere.entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 2) << files.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(files[0], QStringLiteral("notes.dat"));
+    EXPECT_TRUE(files[1].startsWith(QStringLiteral("notes.dat.broken-")));
+    EXPECT_EQ(ReadAll(elsewhere.filePath(files[1])), QByteArray::fromStdString(bytes));
+    EXPECT_TRUE(MessageBox::lastText().contains(elsewhere.filePath(files[1])))
+        << MessageBox::lastText().toStdString();
+    EXPECT_TRUE(AsideFiles(QStringLiteral("Fusenpad.dat")).isEmpty());
 }
 
 TEST_F(StartupTest, DamagedStyleFileIsKeptAsideWithTheStylesReadWhole)
@@ -278,7 +284,7 @@ TEST_F(StartupTest, FailedExitSaveWritesARescueCopy)
         g_bUnattendedExit = unattended;
         g_bModified = 1;
         MessageBox::setNextAnswer(MessageBox::AnswerOk);
-        EXPECT_FALSE(SaveMemoFileAtExit());
+        EXPECT_TRUE(SaveMemoFileAtExit()) << "the notes are in the rescue copy";
         g_bUnattendedExit = false;
         EXPECT_EQ(g_bModified, 1);
         EXPECT_EQ(
