@@ -106,9 +106,7 @@ void CMainFrame::WatchScreens()
 
 void CMainFrame::PlaceMemosOnScreens()
 {
-    for (CMemo* m : g_memoList)
-        if (m->m_owner)
-            m->m_owner->PlaceOnScreens();
+    CMemoWnd::PlaceAllOnScreens();
 }
 
 CMainFrame::~CMainFrame()
