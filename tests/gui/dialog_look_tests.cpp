@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QDialog>
+#include <QStyle>
+#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -14,6 +16,7 @@
 #include "memo/CSpaceDlg.h"
 #include "memo_fixture.h"
 #include "platform/DialogLook.h"
+#include "platform/MessageBox.h"
 
 TEST_F(MemoWndTest, EveryDialogHasAFixedSizeAndOnlyACloseButton)
 {
@@ -42,4 +45,24 @@ TEST_F(MemoWndTest, EveryDialogHasAFixedSizeAndOnlyACloseButton)
         EXPECT_EQ(dlg->minimumSize(), dlg->size());
         EXPECT_EQ(dlg->maximumSize(), dlg->size());
     }
+}
+
+TEST(MessageBoxLook, IsWideEnoughForItsCaption)
+{
+    QWidget* shown = nullptr;
+    int width = 0;
+    QTimer::singleShot(0, [&] {
+        shown = QApplication::activeModalWidget();
+        if (shown) {
+            width = shown->width();
+            shown->close();
+        }
+    });
+    MessageBox::Show(QStringLiteral("x"), MessageBox::Stop);
+    ASSERT_NE(shown, nullptr);
+    QFont bold = shown->font();
+    bold.setBold(true);
+    // The caption, bold, beside the title bar's icon and three buttons.
+    const int caption = QFontMetrics(bold).horizontalAdvance(QStringLiteral("Fusenpad97"));
+    EXPECT_GE(width, caption + 4 * shown->style()->pixelMetric(QStyle::PM_TitleBarHeight));
 }
