@@ -1,6 +1,8 @@
 #include "CPPTimeSignal.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "model/Settings.h"
 #include "platform/Codec.h"
@@ -88,11 +90,18 @@ void CPPTimeSignal::OnTest(int id)
 
 void CPPTimeSignal::OnBrowse(int id)
 {
+    SaveData();
+    // Where the field's sound is, else the sound theme's folder: the working directory of a
+    // program started from a menu means nothing.
+    const QFileInfo current(FromFileName(FileMember(id - kFirstBrowse)));
+    const QString themes = QStringLiteral("/usr/share/sounds");
+    const QString dir = !current.filePath().isEmpty() && current.absoluteDir().exists() ? current.absolutePath()
+        : QDir(themes).exists()                                                          ? themes
+                                                                                         : QString();
     const QString chosen = FileDialog::getOpenFileName(
-        QString(), QString(), QStringLiteral("WAVEﾌｧｲﾙ (*.WAV);;ｻｳﾝﾄﾞﾌｧｲﾙ (*.wav *.oga *.ogg)"));
+        QString(), dir, QStringLiteral("WAVEﾌｧｲﾙ (*.WAV);;ｻｳﾝﾄﾞﾌｧｲﾙ (*.wav *.oga *.ogg)"));
     if (chosen.isEmpty())
         return;
-    SaveData();
     FileMember(id - kFirstBrowse) = ToFileName(chosen);
     LoadData();
 }
