@@ -90,7 +90,11 @@ stop_session() {
         wait "$pid" 2>/dev/null || true
     done
     SESSION_PIDS=()
-    [ -n "${ROOT:-}" ] && rm -rf "$ROOT"
+    # A client's input-method plugin may still be writing its folder under the config dir.
+    local try
+    for try in 1 2 3; do
+        [ -z "${ROOT:-}" ] || [ ! -e "$ROOT" ] || rm -rf "$ROOT" 2>/dev/null || sleep 0.2
+    done
     return $rc
 }
 
