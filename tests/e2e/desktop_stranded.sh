@@ -15,9 +15,9 @@ write_memos "x=5000,y=3000,w=160,h=88,text=far" "x=100,y=120,w=160,h=88,text=nea
     "x=5100,y=3100,w=160,h=88,text=far2" "x=10,y=3200,w=40,h=20,autosize=1,text={%H:%M:%S}"
 shown() { for w in $(note_windows); do geometry "$w"; done | tr '\n' ';'; }
 clock_at() { # the clock's left and top
-    for w in $(note_windows); do geometry "$w"; done | awk -v x="$1" -v y="$2" '$1 == x && ($2 == y || y == "")' | grep -q .
+    for w in $(note_windows); do geometry "$w"; done | awk -v x="$1" -v y="$2" '$1 == x && ($2 == y || y == "")' | grep . >/dev/null
 }
-clock_on_screen() { for w in $(note_windows); do geometry "$w"; done | awk '$1 == 10 && $2 + $4 == 1024' | grep -q .; }
+clock_on_screen() { for w in $(note_windows); do geometry "$w"; done | awk '$1 == 10 && $2 + $4 == 1024' | grep . >/dev/null; }
 
 start_app
 wait_for 10 window_at "1120 936 160 88" || fail "stranded note not on the screen: $(shown)"
