@@ -13,6 +13,7 @@
 #include "model/CMemoList.h"
 #include "model/Settings.h"
 #include "platform/DialogLook.h"
+#include "platform/MenuTickStyle.h"
 #include "platform/SingleInstance.h"
 #include "settings/CQtSettingsStore.h"
 
@@ -51,6 +52,7 @@ bool CMemoApp::InitInstance()
     LoadSettings(*m_store);
     InstallFontSubstitutions();
     InstallClassicDialogLook();
+    InstallMenuTickStyle();
 
     m_mainFrame = std::make_unique<CMainFrame>();
     CMainFrame* frame = m_mainFrame.get();
