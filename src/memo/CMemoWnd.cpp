@@ -496,7 +496,9 @@ void CMemoWnd::mousePressEvent(QMouseEvent* event)
     m_gesture = HitTest(event->position().toPoint());
     m_gestureStarted = false;
     m_pressGlobal = event->globalPosition().toPoint();
-    m_pressGeometry = geometry();
+    // Where the server has the window: a place the window manager reported while taking the
+    // window may still stand in geometry().
+    m_pressGeometry = QRect((event->globalPosition() - event->position()).toPoint(), size());
 }
 
 void CMemoWnd::mouseMoveEvent(QMouseEvent* event)
