@@ -1,5 +1,6 @@
 #include "DataFiles.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include "model/CStyleList.h"
 #include "model/DailyBackup.h"
 #include "model/MemoFile.h"
+#include "platform/CoreTexts.h"
 #include "platform/MessageBox.h"
 #include "text/COleDateTime.h"
 
@@ -37,8 +39,8 @@ void BackupBeforeSave(const char* fileName)
     if (day == s_reportedDay)
         return;
     s_reportedDay = day;
-    MessageBox::Show(QStringLiteral("ﾊﾞｯｸｱｯﾌﾟを作成できませんでした。ﾃﾞｰﾀは保存します。\n\n")
-            + QString::fromStdString(error),
+    MessageBox::Show(QCoreApplication::translate("DataFiles", "ﾊﾞｯｸｱｯﾌﾟを作成できませんでした。ﾃﾞｰﾀは保存します。\n\n")
+            + TranslateCoreText(error),
         MessageBox::Warning);
 }
 } // namespace
@@ -48,7 +50,7 @@ bool SaveMemoFile()
     BackupBeforeSave(kMemoFileName);
     const FileResult r = SaveMemos(DataFilePath(kMemoFileName), g_memoList);
     if (!r.ok)
-        MessageBox::Show(QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ保存ｴﾗｰ"), MessageBox::Stop);
+        MessageBox::Show(QCoreApplication::translate("DataFiles", "ﾃﾞｰﾀﾌｧｲﾙ保存ｴﾗｰ"), MessageBox::Stop);
     return r.ok;
 }
 
@@ -57,7 +59,7 @@ bool SaveStyleFile()
     BackupBeforeSave(kStyleFileName);
     const FileResult r = SaveStyles(DataFilePath(kStyleFileName), g_styleList);
     if (!r.ok)
-        MessageBox::Show(QStringLiteral("ｽﾀｲﾙﾌｧｲﾙ保存ｴﾗｰ"), MessageBox::Stop);
+        MessageBox::Show(QCoreApplication::translate("DataFiles", "ｽﾀｲﾙﾌｧｲﾙ保存ｴﾗｰ"), MessageBox::Stop);
     return r.ok;
 }
 
@@ -69,13 +71,16 @@ bool SaveMemoFileAtExit()
     if (r.ok)
         return true;
     if (!g_bUnattendedExit)
-        MessageBox::Show(QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ保存ｴﾗｰ"), MessageBox::Stop);
+        MessageBox::Show(QCoreApplication::translate("DataFiles", "ﾃﾞｰﾀﾌｧｲﾙ保存ｴﾗｰ"), MessageBox::Stop);
     const QString where = WriteRescueCopy();
     if (where.isEmpty())
-        std::fprintf(stderr, "Fusenpad97: %s; no rescue copy could be written\n", r.error.c_str());
+        std::fprintf(stderr, "Fusenpad97: %s\n",
+            qPrintable(QCoreApplication::translate("DataFiles", "%1; 救出用のコピーを書けませんでした")
+                    .arg(TranslateCoreText(r.error))));
     else
-        std::fprintf(stderr, "Fusenpad97: %s; rescue copy of the notes and styles written to %s\n",
-            r.error.c_str(), QFile::encodeName(where).constData());
+        std::fprintf(stderr, "Fusenpad97: %s\n",
+            qPrintable(QCoreApplication::translate("DataFiles", "%1; メモとスタイルの救出用のコピーを %2 に書きました")
+                    .arg(TranslateCoreText(r.error), where)));
     return false;
 }
 
@@ -115,11 +120,11 @@ void ReportRescueCopies()
     if (folders.isEmpty())
         return;
     QString text
-        = QStringLiteral("前回の終了時にﾒﾓを保存できなかったため、救出用のｺﾋﾟｰを残してあります。\n\n");
+        = QCoreApplication::translate("DataFiles", "前回の終了時にﾒﾓを保存できなかったため、救出用のｺﾋﾟｰを残してあります。\n\n");
     for (const QString& folder : folders)
         text += root.filePath(folder) + QLatin1Char('\n');
-    text += QStringLiteral("\n中の Fusenpad.dat と MemoStyl.dat を終了後にﾃﾞｰﾀﾌｫﾙﾀﾞ（%1）へ戻すと、"
-                           "そのときのﾒﾓとｽﾀｲﾙが読み込まれます。不要になったらﾌｫﾙﾀﾞを削除してください。")
+    text += QCoreApplication::translate("DataFiles", "\n中の Fusenpad.dat と MemoStyl.dat を終了後にﾃﾞｰﾀﾌｫﾙﾀﾞ（%1）へ戻すと、"
+                                         "そのときのﾒﾓとｽﾀｲﾙが読み込まれます。不要になったらﾌｫﾙﾀﾞを削除してください。")
                 .arg(QFile::decodeName(g_startDir.c_str()));
     MessageBox::Show(text, MessageBox::Warning);
 }
@@ -133,14 +138,17 @@ std::string SetAsideBrokenFile(const std::string& path)
 void ReportBrokenFile(const char* kind, const std::string& path, const FileResult& r, std::size_t kept,
     const char* unit, const std::string& aside)
 {
-    QString text = QString::fromUtf8(kind) + QStringLiteral("を最後まで読み込めませんでした。\n\n")
+    QString text = QCoreApplication::translate("DataFiles", "%1を最後まで読み込めませんでした。\n\n")
+                       .arg(QCoreApplication::translate("DataFiles", kind))
         + QFile::decodeName(path.c_str()) + QLatin1Char('\n')
-        + QStringLiteral("理由: %1（%2ﾊﾞｲﾄ目）\n\n").arg(QString::fromStdString(r.error)).arg(r.offset)
-        + QStringLiteral("読み込めた%1件の%2で起動します。\n").arg(kept).arg(QString::fromUtf8(unit));
+        + QCoreApplication::translate("DataFiles", "理由: %1（%2ﾊﾞｲﾄ目）\n\n").arg(TranslateCoreText(r.error)).arg(r.offset)
+        + QCoreApplication::translate("DataFiles", "読み込めた%1件の%2で起動します。\n")
+              .arg(kept)
+              .arg(QCoreApplication::translate("DataFiles", unit));
     if (aside.empty())
-        text += QStringLiteral("元のﾌｧｲﾙを別名で残せませんでした。保存すると上書きされます。");
+        text += QCoreApplication::translate("DataFiles", "元のﾌｧｲﾙを別名で残せませんでした。保存すると上書きされます。");
     else
-        text += QStringLiteral("元のﾌｧｲﾙは「%1」として残しました。").arg(QFile::decodeName(aside.c_str()));
+        text += QCoreApplication::translate("DataFiles", "元のﾌｧｲﾙは「%1」として残しました。").arg(QFile::decodeName(aside.c_str()));
     MessageBox::Show(text, MessageBox::Warning);
 }
 
@@ -155,5 +163,6 @@ void LoadStyleFile()
     const std::string aside = SetAsideBrokenFile(path);
     if (!aside.empty())
         SaveStyleFile();
-    ReportBrokenFile("ｽﾀｲﾙﾌｧｲﾙ", path, r, g_styleList.GetCount() - before, "ｽﾀｲﾙ", aside);
+    ReportBrokenFile(QT_TRANSLATE_NOOP("DataFiles", "ｽﾀｲﾙﾌｧｲﾙ"), path, r, g_styleList.GetCount() - before,
+        QT_TRANSLATE_NOOP("DataFiles", "ｽﾀｲﾙ"), aside);
 }

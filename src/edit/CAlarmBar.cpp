@@ -10,7 +10,7 @@
 
 CAlarmBar::CAlarmBar(QWidget* parent)
     : QWidget(parent)
-    , m_check(new QCheckBox(QString::fromUtf8("ｱﾗｰﾑ"), this))
+    , m_check(new QCheckBox(tr("ｱﾗｰﾑ"), this))
     , m_date(new QLineEdit(this))
 {
     m_check->setObjectName(QStringLiteral("ctl%1").arg(ID_ALARM));

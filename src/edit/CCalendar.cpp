@@ -1,12 +1,14 @@
 #include "CCalendar.h"
 
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 
 #include "CDayCell.h"
 #include "InputBarLayout.h"
 #include "resource.h"
 #include "platform/Codec.h"
+#include "platform/Translations.h"
 #include "text/COleDateTime.h"
 #include "text/JapaneseEra.h"
 
@@ -71,7 +73,12 @@ void CCalendar::CreateCalendarCells()
 
 void CCalendar::ShowMonth()
 {
-    m_header->setText(FromCp932(CalendarHeader(m_calYear, m_calMonth)));
+    // The month in the interface's words: %2 is its number, %3 the language's short name. Each
+    // placeholder by its number, whichever of them a translation uses.
+    m_header->setText(tr("%1  %2月")
+            .replace(QStringLiteral("%3"), QLocale(UiLanguage()).monthName(m_calMonth, QLocale::ShortFormat))
+            .replace(QStringLiteral("%2"), QString::number(m_calMonth))
+            .replace(QStringLiteral("%1"), FromCp932(CalendarYear(m_calYear, m_calMonth))));
     const int w = COleDateTime(m_calYear, m_calMonth, 1, 0, 0, 0).GetDayOfWeek();
     const int days = DaysInMonth(m_calYear, m_calMonth);
     int n = 1;

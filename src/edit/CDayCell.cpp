@@ -9,7 +9,9 @@
 #include "text/JapaneseHolidays.h"
 
 namespace {
-const char* const kWeekdayNames[7] = { "日", "月", "火", "水", "木", "金", "土" };
+const char* const kWeekdayNames[7] = { QT_TRANSLATE_NOOP("CDayCell", "日"), QT_TRANSLATE_NOOP("CDayCell", "月"),
+    QT_TRANSLATE_NOOP("CDayCell", "火"), QT_TRANSLATE_NOOP("CDayCell", "水"), QT_TRANSLATE_NOOP("CDayCell", "木"),
+    QT_TRANSLATE_NOOP("CDayCell", "金"), QT_TRANSLATE_NOOP("CDayCell", "土") };
 }
 
 CDayCell::CDayCell(int index, const QRect& rect, QWidget* parent)
@@ -21,7 +23,7 @@ CDayCell::CDayCell(int index, const QRect& rect, QWidget* parent)
     setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
     setObjectName(QStringLiteral("ctl%1").arg(IsHeader() ? IDC_STATIC_NONE : IDC_DAY_CELL));
     if (IsHeader())
-        setText(QString::fromUtf8(kWeekdayNames[index]));
+        setText(tr(kWeekdayNames[index]));
     show();
 }
 

@@ -88,8 +88,8 @@ CEditFrame::CEditFrame(const CMemo* memo, QWidget* parent)
     , m_wndEditBar(new QToolBar(this))
     , m_wndAlarmBar(new CAlarmBar)
     , m_wndInputBar(new CInputBar)
-    , m_alarmDock(new QDockWidget(QString::fromUtf8("ｱﾗｰﾑ"), this))
-    , m_inputDock(new QDockWidget(QString::fromUtf8("入力支援"), this))
+    , m_alarmDock(new QDockWidget(tr("ｱﾗｰﾑ"), this))
+    , m_inputDock(new QDockWidget(tr("入力支援"), this))
     , m_idleLabel(new QLabel(EditIdleText()))
     , m_busy(std::make_unique<CBusyGuard>())
 {
@@ -100,7 +100,7 @@ CEditFrame::CEditFrame(const CMemo* memo, QWidget* parent)
 
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("EditFrame"));
-    setWindowTitle(QString::fromUtf8("編集"));
+    setWindowTitle(tr("編集"));
     ApplyStoredPlacement();
     SetHelpPage(this, QString::fromLatin1(HelpPage::kEdit));
     SetHelpPage(m_wndAlarmBar, QString::fromLatin1(HelpPage::kAlarmBar));
@@ -119,7 +119,7 @@ CEditFrame::CEditFrame(const CMemo* memo, QWidget* parent)
     if (m_pEditMemoWnd) {
         m_wndView->SetText(m_memo.m_text + "\r\n");
         setWindowTitle(
-            QString::fromUtf8("編集 - ") + FromCp932(FormatDate(m_memo.m_updated, kTimeStampFormat)));
+            tr("編集 - ") + FromCp932(FormatDate(m_memo.m_updated, kTimeStampFormat)));
     }
     if (!(m_memo.m_scheduled == g_neverDate))
         m_wndAlarmBar->m_date->setText(FromCp932(FormatDate(m_memo.m_scheduled, kAlarmFieldFormat)));
@@ -172,7 +172,7 @@ void CEditFrame::FitOuterSize()
 void CEditFrame::BuildMenu()
 {
     for (const MenuEntry& popup : EditMenuTable()) {
-        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(popup.text));
+        QMenu* menu = menuBar()->addMenu(QCoreApplication::translate("Menu", popup.text));
         FillMenu(menu, popup.children);
         connect(menu, &QMenu::aboutToShow, this, [this, menu] { OnInitMenuPopup(menu); });
         for (QAction* a : menu->actions()) {
@@ -216,7 +216,7 @@ void CEditFrame::BuildBars()
         &CEditFrame::OnStyleSelChange);
 
     m_wndEditBar->setObjectName(QStringLiteral("bar%1").arg(ID_VIEW_EDITBAR));
-    m_wndEditBar->setWindowTitle(QString::fromUtf8("編集"));
+    m_wndEditBar->setWindowTitle(tr("編集"));
     m_wndEditBar->setIconSize(QSize(16, 15));
     m_wndEditBar->setAllowedAreas(Qt::AllToolBarAreas);
     m_wndEditBar->addAction(m_actions.value(ID_EDIT_UNDO));
@@ -270,7 +270,7 @@ void CEditFrame::BuildStatusBar()
         int id;
         const char* text;
     } panes[] = {
-        { ID_INDICATOR_KANA, "ｶﾅ" },
+        { ID_INDICATOR_KANA, QT_TR_NOOP("ｶﾅ") },
         { ID_INDICATOR_CAPS, "CAP" },
         { ID_INDICATOR_NUM, "NUM" },
         { ID_INDICATOR_SCRL, "SCRL" },
@@ -278,11 +278,11 @@ void CEditFrame::BuildStatusBar()
     for (const auto& p : panes) {
         auto* label = new QLabel(bar);
         label->setObjectName(QStringLiteral("ctl%1").arg(p.id));
-        label->setProperty("indicatorText", QString::fromUtf8(p.text));
+        label->setProperty("indicatorText", tr(p.text));
         label->setFrameShape(QFrame::Panel);
         label->setFrameShadow(QFrame::Sunken);
         label->setAlignment(Qt::AlignCenter);
-        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QString::fromUtf8(p.text)) + 8);
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(tr(p.text)) + 8);
         bar->addPermanentWidget(label);
         m_indicators.insert(p.id, label);
     }
@@ -514,7 +514,7 @@ bool CEditFrame::ValidateSchedule()
     const std::string text = TrimTrailingBlanks(ToCp932(field->text()));
     if (text.empty()) {
         if (m_memo.m_alarm) {
-            MessageBox::Show(QString::fromUtf8("ｱﾗｰﾑ日時が指定されていません"), MessageBox::Warning);
+            MessageBox::Show(tr("ｱﾗｰﾑ日時が指定されていません"), MessageBox::Warning);
             field->setFocus();
             return false;
         }
@@ -524,7 +524,7 @@ bool CEditFrame::ValidateSchedule()
     COleDateTime when;
     if (!ParseDate(text, when)) {
         MessageBox::Show(
-            QString::fromUtf8("ｱﾗｰﾑ,ｼｰｸﾚｯﾄ表示日時ｴﾗｰ\n(yyyy/mm/dd hh:mm)"), MessageBox::Warning);
+            tr("ｱﾗｰﾑ,ｼｰｸﾚｯﾄ表示日時ｴﾗｰ\n(yyyy/mm/dd hh:mm)"), MessageBox::Warning);
         field->setFocus();
         return false;
     }

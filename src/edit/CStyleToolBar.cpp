@@ -12,7 +12,7 @@ CStyleToolBar::CStyleToolBar(QWidget* parent)
     , m_wndStyleCombo(new CStyleCombo(this))
 {
     setObjectName(QStringLiteral("bar%1").arg(ID_VIEW_MAINBAR));
-    setWindowTitle(QString::fromUtf8("ﾒｲﾝ"));
+    setWindowTitle(tr("ﾒｲﾝ"));
     setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
     setIconSize(QSize(16, 15));
     m_wndStyleCombo->setObjectName(QStringLiteral("ctl%1").arg(IDC_STYLE_COMBO));

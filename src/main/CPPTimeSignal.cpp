@@ -99,7 +99,7 @@ void CPPTimeSignal::OnBrowse(int id)
         : QDir(themes).exists()                                                          ? themes
                                                                                          : QString();
     const QString chosen = FileDialog::getOpenFileName(
-        QString(), dir, QStringLiteral("WAVEﾌｧｲﾙ (*.WAV);;ｻｳﾝﾄﾞﾌｧｲﾙ (*.wav *.oga *.ogg)"));
+        QString(), dir, tr("WAVEﾌｧｲﾙ (*.WAV);;ｻｳﾝﾄﾞﾌｧｲﾙ (*.wav *.oga *.ogg)"));
     if (chosen.isEmpty())
         return;
     FileMember(id - kFirstBrowse) = ToFileName(chosen);

@@ -16,13 +16,13 @@ CTrayFallbackWnd::CTrayFallbackWnd(QWidget* parent)
     setWindowTitle(QStringLiteral("Fusenpad97"));
     setAttribute(Qt::WA_QuitOnClose, false);
     auto* bar = new QMenuBar(this);
-    m_menu = bar->addMenu(QStringLiteral("ﾒﾆｭｰ(&M)"));
+    m_menu = bar->addMenu(tr("ﾒﾆｭｰ(&M)"));
     FillMenu(m_menu, TrayMenuTable());
     connect(m_menu, &QMenu::aboutToShow, this, [this] { emit MenuAboutToShow(m_menu); });
     connect(
         m_menu, &QMenu::triggered, this, [this](QAction* action) { emit Command(action->data().toInt()); });
     auto* text
-        = new QLabel(QStringLiteral("通知領域が見つからないため、このｳｨﾝﾄﾞｳからﾒﾆｭｰを使えます。"), this);
+        = new QLabel(tr("通知領域が見つからないため、このｳｨﾝﾄﾞｳからﾒﾆｭｰを使えます。"), this);
     text->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(bar);

@@ -94,13 +94,13 @@ bool CUpDownEdit::exchange(int& result)
 {
     int typed = 0;
     if (!value(typed)) {
-        MessageBox::Show(QStringLiteral("整数を入力してください。"), MessageBox::Warning);
+        MessageBox::Show(tr("整数を入力してください。"), MessageBox::Warning);
         selectField();
         return false;
     }
     if (typed < minimum() || typed > maximum()) {
         MessageBox::Show(
-            QStringLiteral("%1 から %2 迄の整数を入力してください。").arg(minimum()).arg(maximum()),
+            tr("%1 から %2 迄の整数を入力してください。").arg(minimum()).arg(maximum()),
             MessageBox::Warning);
         selectField();
         return false;

@@ -46,5 +46,5 @@ void LoadMemoFile(const std::function<bool()>& stop)
     const std::string aside = SetAsideBrokenFile(path);
     if (!aside.empty())
         SaveMemoFile();
-    ReportBrokenFile("ﾃﾞｰﾀﾌｧｲﾙ", path, r, records.size(), "ﾒﾓ", aside);
+    ReportBrokenFile(QT_TRANSLATE_NOOP("DataFiles", "ﾃﾞｰﾀﾌｧｲﾙ"), path, r, records.size(), QT_TRANSLATE_NOOP("DataFiles", "ﾒﾓ"), aside);
 }

@@ -1,6 +1,7 @@
 #include "MemoFile.h"
 
 #include "CArchive.h"
+#include "text/CoreText.h"
 
 namespace {
 
@@ -30,11 +31,11 @@ template <class Record> FileResult ReadObjects(const std::string& bytes, std::ve
             if (!ar.ReadObjectTag(className, schema))
                 break;
             if (className != Record::kClassName) {
-                ar.Fail("このファイルのクラスではありません", start);
+                ar.Fail(CORE_TRANSLATE_NOOP("CoreText", "このファイルのクラスではありません"), start);
                 break;
             }
             if (schema != Record::kSchema) {
-                ar.Fail("スキーマ番号 " + std::to_string(schema) + " は読めません", start);
+                ar.Fail(FillCoreText(CORE_TRANSLATE_NOOP("CoreText", "スキーマ番号 %1 は読めません"), { std::to_string(schema) }), start);
                 break;
             }
             Record record;
@@ -43,7 +44,7 @@ template <class Record> FileResult ReadObjects(const std::string& bytes, std::ve
             records.push_back(std::move(record));
         }
         if (!ar.Failed() && ar.Remaining() != 0)
-            ar.Fail("最後のレコードの後に余分なデータがあります", ar.Position());
+            ar.Fail(CORE_TRANSLATE_NOOP("CoreText", "最後のレコードの後に余分なデータがあります"), ar.Position());
     }
     FileResult result;
     if (ar.Failed()) {
