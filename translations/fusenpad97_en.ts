@@ -35,6 +35,10 @@
         <source>OparatingSystem：%1 %2</source>
         <translation>Operating system: %1 %2</translation>
     </message>
+    <message>
+        <source>ﾒﾓの数</source>
+        <translation>Note counts</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmBar</name>
@@ -48,6 +52,10 @@
     <message>
         <source>%1  %2月</source>
         <translation>%1  %3</translation>
+    </message>
+    <message>
+        <source>%1年%2月%3日 %4曜日</source>
+        <translation>%4, %2/%3/%1</translation>
     </message>
 </context>
 <context>
@@ -160,6 +168,10 @@ abcdefg
         <translation>The alarm or secret-note time is not valid.
 (yyyy/mm/dd hh:mm)</translation>
     </message>
+    <message>
+        <source>本文</source>
+        <translation>Note text</translation>
+    </message>
 </context>
 <context>
     <name>CFrameDlg</name>
@@ -189,6 +201,17 @@ abcdefg
     <message>
         <source>編集</source>
         <translation>Edit</translation>
+    </message>
+</context>
+<context>
+    <name>CMemoWnd</name>
+    <message>
+        <source>ｼｰｸﾚｯﾄﾒﾓ</source>
+        <translation>Secret note</translation>
+    </message>
+    <message>
+        <source>ﾒﾓ</source>
+        <translation>Note</translation>
     </message>
 </context>
 <context>
@@ -532,6 +555,14 @@ With Shift: keypad ., keypad 0-9, keypad +, keypad -</translation>
         <source>ﾒﾓの検索</source>
         <translation>Find Notes</translation>
     </message>
+    <message>
+        <source>検索する文字列</source>
+        <translation>Text to find</translation>
+    </message>
+    <message>
+        <source>見つかったﾒﾓ</source>
+        <translation>Notes found</translation>
+    </message>
 </context>
 <context>
     <name>CSpaceDlg</name>
@@ -660,6 +691,10 @@ With Shift: keypad ., keypad 0-9, keypad +, keypad -</translation>
         <source>閉じる</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>削除したﾒﾓ</source>
+        <translation>Deleted notes</translation>
+    </message>
 </context>
 <context>
     <name>CTrayFallbackWnd</name>
@@ -745,11 +780,11 @@ With Shift: keypad ., keypad 0-9, keypad +, keypad -</translation>
         <translation>number %1 is not a class</translation>
     </message>
     <message>
-        <source>バックアップのフォルダを作れません: %1</source>
+        <source>ﾊﾞｯｸｱｯﾌﾟのﾌｫﾙﾀﾞを作れません: %1</source>
         <translation>cannot create the backup folder: %1</translation>
     </message>
     <message>
-        <source>バックアップ元を読めません: %1: %2</source>
+        <source>ﾊﾞｯｸｱｯﾌﾟ元を読めません: %1: %2</source>
         <translation>cannot read the file to back up: %1: %2</translation>
     </message>
     <message>
@@ -799,6 +834,20 @@ With Shift: keypad ., keypad 0-9, keypad +, keypad -</translation>
 </context>
 <context>
     <name>DataFiles</name>
+    <message>
+        <source>
+
+ﾊﾞｯｸｱｯﾌﾟも作成できませんでした。
+</source>
+        <translation>
+
+No backup could be made either.
+</translation>
+    </message>
+    <message>
+        <source>別のﾌﾟﾛｸﾞﾗﾑが書いた%1を読めなかったため、「%2」として残しました。</source>
+        <translation>Another program wrote a %1 that could not be read; it was kept as &quot;%2&quot;.</translation>
+    </message>
     <message>
         <source>ﾊﾞｯｸｱｯﾌﾟを作成できませんでした。ﾃﾞｰﾀは保存します。
 
@@ -894,6 +943,13 @@ To get those notes and styles back, exit the program and copy the Fusenpad.dat a
     <message>
         <source>ﾃﾞｰﾀﾌｧｲﾙ</source>
         <translation>The data file</translation>
+    </message>
+</context>
+<context>
+    <name>DataSync</name>
+    <message>
+        <source>別のPCでも変更されたため、%1件のﾒﾓを両方の版で残しました。要らない方を削除してください。</source>
+        <translation>Changed on another computer too, so %1 note(s) were kept in both versions. Delete the ones you do not need.</translation>
     </message>
 </context>
 <context>

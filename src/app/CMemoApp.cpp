@@ -8,8 +8,11 @@
 
 #include "ExitSignals.h"
 #include "doc/DataFiles.h"
+#include "doc/DataWatcher.h"
+#include "edit/CEditFrame.h"
 #include "main/CMainFrame.h"
 #include "memo/MemoLoading.h"
+#include "memo/MemoReload.h"
 #include "model/CMemoList.h"
 #include "model/Settings.h"
 #include "platform/DialogLook.h"
@@ -73,6 +76,7 @@ bool CMemoApp::InitInstance()
             frame->RequestExit();
     });
 
+    InstallMemoReload();
     LoadMemoFile([this] { return m_exitRequested; });
     if (m_exitRequested) {
         // Stopped while the notes were made (the list is not whole and must not be saved), or
@@ -90,11 +94,18 @@ bool CMemoApp::InitInstance()
         return false;
     }
     frame->ShowTaskbarEntry(TaskBar != 0);
+    m_dataWatcher = std::make_unique<DataWatcher>();
+    QObject::connect(m_dataWatcher.get(), &DataWatcher::PhraseFileChanged, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* edit = qobject_cast<CEditFrame*>(w))
+                edit->LoadPhrases();
+    });
     return true;
 }
 
 int CMemoApp::ExitInstance()
 {
+    m_dataWatcher.reset();
     m_mainFrame.reset();
     if (m_store) {
         if (SettingsStoreInstance() == m_store.get())

@@ -9,6 +9,8 @@
 #include "DataDirectory.h"
 #include "XcbPlatform.h"
 #include "doc/DataFiles.h"
+#include "platform/AccessibleNames.h"
+#include "platform/LegacyWindowName.h"
 #include "platform/MessageBox.h"
 #include "platform/Translations.h"
 
@@ -28,6 +30,8 @@ int main(int argc, char** argv)
             return 1;
     }
     QApplication app(argc, argv);
+    InstallAccessibleNames();
+    InstallLegacyWindowNames();
     InstallTranslators(language);
 
     // A program started from a menu has no meaningful working directory: the data directory

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "DataSync.h"
+#include "IProgramHost.h"
 #include "model/CMemoList.h"
 #include "model/CStyleList.h"
 #include "model/DailyBackup.h"
@@ -25,41 +27,82 @@ std::string DataFilePath(const std::string& name)
 }
 
 namespace {
-// The day's first save keeps a copy of the file as it was. A failed copy never stops the save
-// and is told once a day.
-void BackupBeforeSave(const char* fileName)
+// The day's first save keeps a copy of the file as it was. A failed copy never stops the save.
+bool BackupBeforeSave(const char* fileName, std::string& error)
+{
+    const COleDateTime now = COleDateTime::GetCurrentTime();
+    return BackupDataFile(g_startDir, fileName, now.GetYear(), now.GetMonth(), now.GetDay(), kBackupsKept, error);
+}
+
+// One failure, one message: a failed save says that no backup was made either; the backup's
+// own message (once a day) only when the save went through.
+void ReportSave(const FileResult& saved, bool backedUp, const std::string& backupError, const QString& saveError,
+    bool tell = true)
 {
     static int s_reportedDay = 0;
-    const COleDateTime now = COleDateTime::GetCurrentTime();
-    std::string error;
-    if (BackupDataFile(
-            g_startDir, fileName, now.GetYear(), now.GetMonth(), now.GetDay(), kBackupsKept, error))
+    if (!tell)
         return;
+    if (!saved.ok) {
+        QString text = saveError;
+        if (!backedUp)
+            text += QCoreApplication::translate("DataFiles", "\n\nﾊﾞｯｸｱｯﾌﾟも作成できませんでした。\n")
+                + TranslateCoreText(backupError);
+        MessageBox::Show(text, MessageBox::Stop);
+        return;
+    }
+    if (backedUp)
+        return;
+    const COleDateTime now = COleDateTime::GetCurrentTime();
     const int day = now.GetYear() * 10000 + now.GetMonth() * 100 + now.GetDay();
     if (day == s_reportedDay)
         return;
     s_reportedDay = day;
     MessageBox::Show(QCoreApplication::translate("DataFiles", "ﾊﾞｯｸｱｯﾌﾟを作成できませんでした。ﾃﾞｰﾀは保存します。\n\n")
-            + TranslateCoreText(error),
+            + TranslateCoreText(backupError),
         MessageBox::Warning);
+}
+
+std::vector<const CMemo*> OurMemos()
+{
+    return std::vector<const CMemo*>(g_memoList.begin(), g_memoList.end());
+}
+
+// Another program's version that cannot be read is kept aside before ours replaces it, and
+// the user is told where, without a box that an unattended exit would wait for.
+void KeepUnreadable(SyncOutcome outcome, const char* fileName)
+{
+    if (outcome != SyncOutcome::NotReadable)
+        return;
+    const std::string aside = SetAsideBrokenFile(DataFilePath(fileName));
+    IProgramHost* host = ProgramHost();
+    if (!host || aside.empty())
+        return;
+    host->ShowNotice(QCoreApplication::translate("DataFiles", "別のﾌﾟﾛｸﾞﾗﾑが書いた%1を読めなかったため、「%2」として残しました。")
+                         .arg(QString::fromUtf8(fileName), QFile::decodeName(aside.c_str())));
 }
 } // namespace
 
 bool SaveMemoFile()
 {
-    BackupBeforeSave(kMemoFileName);
-    const FileResult r = SaveMemos(DataFilePath(kMemoFileName), g_memoList);
-    if (!r.ok)
-        MessageBox::Show(QCoreApplication::translate("DataFiles", "ﾃﾞｰﾀﾌｧｲﾙ保存ｴﾗｰ"), MessageBox::Stop);
+    int conflicts = 0;
+    KeepUnreadable(SyncMemoFile(true, nullptr, &conflicts), kMemoFileName);
+    std::string backupError;
+    const bool backedUp = BackupBeforeSave(kMemoFileName, backupError);
+    const FileResult r = WriteMemoBase(OurMemos());
+    ReportSave(r, backedUp, backupError, QCoreApplication::translate("DataFiles", "ﾃﾞｰﾀﾌｧｲﾙ保存ｴﾗｰ"));
+    TellConflicts(conflicts);
     return r.ok;
 }
 
 bool SaveStyleFile()
 {
-    BackupBeforeSave(kStyleFileName);
-    const FileResult r = SaveStyles(DataFilePath(kStyleFileName), g_styleList);
-    if (!r.ok)
-        MessageBox::Show(QCoreApplication::translate("DataFiles", "ｽﾀｲﾙﾌｧｲﾙ保存ｴﾗｰ"), MessageBox::Stop);
+    int conflicts = 0;
+    KeepUnreadable(SyncStyleFile(&conflicts), kStyleFileName);
+    std::string backupError;
+    const bool backedUp = BackupBeforeSave(kStyleFileName, backupError);
+    const FileResult r = WriteStyleBase();
+    ReportSave(r, backedUp, backupError, QCoreApplication::translate("DataFiles", "ｽﾀｲﾙﾌｧｲﾙ保存ｴﾗｰ"));
+    TellConflicts(conflicts);
     return r.ok;
 }
 
@@ -67,11 +110,25 @@ bool g_bUnattendedExit = false;
 
 bool SaveMemoFileAtExit()
 {
-    const FileResult r = SaveMemos(DataFilePath(kMemoFileName), g_memoList);
-    if (r.ok)
+    // Another version written meanwhile is merged into what is written, not into the windows
+    // that are about to go.
+    std::vector<CMemo> merged;
+    const SyncOutcome outcome = SyncMemoFile(false, &merged);
+    KeepUnreadable(outcome, kMemoFileName);
+    std::vector<const CMemo*> records = OurMemos();
+    if (outcome == SyncOutcome::Merged) {
+        records.clear();
+        for (const CMemo& record : merged)
+            records.push_back(&record);
+    }
+    std::string backupError;
+    const bool backedUp = BackupBeforeSave(kMemoFileName, backupError);
+    const FileResult r = WriteMemoBase(records);
+    if (r.ok) {
+        ReportSave(r, backedUp, backupError, QString(), !g_bUnattendedExit);
         return true;
-    if (!g_bUnattendedExit)
-        MessageBox::Show(QCoreApplication::translate("DataFiles", "ﾃﾞｰﾀﾌｧｲﾙ保存ｴﾗｰ"), MessageBox::Stop);
+    }
+    ReportSave(r, backedUp, backupError, QCoreApplication::translate("DataFiles", "ﾃﾞｰﾀﾌｧｲﾙ保存ｴﾗｰ"), !g_bUnattendedExit);
     const QString where = WriteRescueCopy();
     if (where.isEmpty())
         std::fprintf(stderr, "Fusenpad97: %s\n",
@@ -157,7 +214,7 @@ void LoadStyleFile()
     const std::string path = DataFilePath(kStyleFileName);
     RemoveLeftoverTemporaries(path);
     const std::size_t before = g_styleList.GetCount();
-    const FileResult r = LoadStyles(path, g_styleList);
+    const FileResult r = LoadStyleBase(path, g_styleList);
     if (r.ok || r.missing)
         return;
     const std::string aside = SetAsideBrokenFile(path);

@@ -1,6 +1,7 @@
 #include "CDayCell.h"
 
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -58,6 +59,36 @@ void CDayCell::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton && !IsHeader() && m_day != 0)
         emit picked(m_day);
     QLabel::mousePressEvent(event);
+}
+
+void CDayCell::keyPressEvent(QKeyEvent* event)
+{
+    if (IsHeader() || m_day == 0 || event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
+        QLabel::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left:
+        emit stepFocus(-1);
+        break;
+    case Qt::Key_Right:
+        emit stepFocus(1);
+        break;
+    case Qt::Key_Up:
+        emit stepFocus(-7);
+        break;
+    case Qt::Key_Down:
+        emit stepFocus(7);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        emit picked(m_day); // as a click does
+        break;
+    default:
+        QLabel::keyPressEvent(event);
+        break;
+    }
 }
 
 void CDayCell::paintEvent(QPaintEvent* event)

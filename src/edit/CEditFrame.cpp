@@ -10,8 +10,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolButton>
 #include <QWindow>
 
 #include "CAlarmBar.h"
@@ -25,6 +27,7 @@
 #include "EditMenu.h"
 #include "EditPrompts.h"
 #include "PhraseFile.h"
+#include "doc/DataSync.h"
 #include "ToolBarStyle.h"
 #include "doc/BusyState.h"
 #include "doc/DataFiles.h"
@@ -73,6 +76,27 @@ std::string TrimTrailingBlanks(const std::string& text)
     return text.substr(0, end);
 }
 
+// A toolbar button is named by its command alone: the menu text without the mnemonic, the tab
+// and the shortcut; the shortcut goes into the description.
+void NameToolButtons(QToolBar* bar)
+{
+    static const QRegularExpression mnemonic(QStringLiteral("\\(&?[A-Za-z0-9]\\)$"));
+    for (QAction* a : bar->actions()) {
+        QWidget* button = bar->widgetForAction(a);
+        if (a->isSeparator() || !qobject_cast<QToolButton*>(button))
+            continue;
+        QString name = a->text().section(QLatin1Char('\t'), 0, 0).trimmed();
+        name.remove(mnemonic);
+        name.remove(QLatin1Char('&'));
+        button->setAccessibleName(name.trimmed());
+        QString keys = a->shortcut().toString(QKeySequence::NativeText);
+        if (keys.isEmpty()) // a key the editor handles itself, shown in the menu text
+            keys = a->text().section(QLatin1Char('\t'), 1).trimmed();
+        button->setAccessibleDescription(
+            keys.isEmpty() ? a->statusTip() : QStringLiteral("%1 (%2)").arg(a->statusTip(), keys));
+    }
+}
+
 void PostToMainFrame(int id)
 {
     if (IProgramHost* host = ProgramHost())
@@ -97,6 +121,10 @@ CEditFrame::CEditFrame(const CMemo* memo, QWidget* parent)
         m_memo.Copy(*memo);
     m_pEditMemoWnd = memo ? memo->m_owner : nullptr;
     m_editMemoGuard = m_pEditMemoWnd;
+    if (m_pEditMemoWnd) {
+        m_editedRecord = &m_pEditMemoWnd->m_memo;
+        MarkBeingEdited(m_editedRecord, true);
+    }
 
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("EditFrame"));
@@ -110,6 +138,7 @@ CEditFrame::CEditFrame(const CMemo* memo, QWidget* parent)
     SetHelpPage(m_wndInputBar->m_calendar, QString::fromLatin1(HelpPage::kCalendar));
 
     setCentralWidget(m_wndView);
+    m_wndView->setAccessibleName(tr("本文"));
     BuildMenu();
     BuildBars();
     BuildStatusBar();
@@ -134,6 +163,8 @@ CEditFrame::CEditFrame(const CMemo* memo, QWidget* parent)
 
 CEditFrame::~CEditFrame()
 {
+    if (m_editedRecord)
+        MarkBeingEdited(m_editedRecord, false);
     // The children go after this part of the object: their last signals must not reach it.
     qApp->removeEventFilter(this);
     for (QObject* child : std::initializer_list<QObject*> {
@@ -253,6 +284,8 @@ void CEditFrame::BuildBars()
     addDockWidget(Qt::BottomDockWidgetArea, m_alarmDock);
     addDockWidget(Qt::RightDockWidgetArea, m_inputDock);
 
+    NameToolButtons(m_wndToolBar);
+    NameToolButtons(m_wndEditBar);
     for (QWidget* bar : std::initializer_list<QWidget*> { m_wndToolBar, m_wndEditBar })
         connect(static_cast<QToolBar*>(bar), &QToolBar::visibilityChanged, this,
             [this] { OnInitMenuPopup(nullptr); });

@@ -48,6 +48,7 @@ CInputBar::CInputBar(QWidget* parent)
     m_phraseLabels->setGeometry(DialogRect(7, 136, 91, 52));
     m_phraseLabels->setSelectionMode(QAbstractItemView::SingleSelection);
     m_phraseLabels->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_phraseLabels->setAccessibleName(InputToolTip(IDC_PHRASE_LABELS));
     m_phraseTexts = new QListWidget(this);
     m_phraseTexts->setObjectName(QStringLiteral("ctl%1").arg(IDC_PHRASE_TEXTS));
     m_phraseTexts->setGeometry(DialogRect(42, 160, 28, 28));
@@ -110,6 +111,7 @@ void CInputBar::AddPrompt(QWidget* control, int id)
     const QString tip = InputToolTip(id);
     if (!tip.isEmpty())
         control->setToolTip(tip);
+    control->setAccessibleDescription(InputStatusPrompt(id));
     control->installEventFilter(this);
 }
 

@@ -18,6 +18,8 @@ CStyleToolBar::CStyleToolBar(QWidget* parent)
     m_wndStyleCombo->setObjectName(QStringLiteral("ctl%1").arg(IDC_STYLE_COMBO));
     m_wndStyleCombo->setStatusTip(EditStatusPrompt(IDC_STYLE_COMBO));
     m_wndStyleCombo->setToolTip(EditToolTip(IDC_STYLE_COMBO));
+    m_wndStyleCombo->setAccessibleName(EditToolTip(IDC_STYLE_COMBO));
+    m_wndStyleCombo->setAccessibleDescription(EditStatusPrompt(IDC_STYLE_COMBO));
     m_wndStyleCombo->setFixedWidth(150);
 }
 

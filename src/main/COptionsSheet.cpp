@@ -41,6 +41,7 @@ COptionsSheet::COptionsSheet(QWidget* parent)
     , m_tabs(new QTabWidget(this))
 {
     setWindowTitle(tr("ｵﾌﾟｼｮﾝ"));
+    m_tabs->setAccessibleName(windowTitle());
     m_tabs->setObjectName(QStringLiteral("ctl12320"));
     m_tabs->addTab(m_common, tr("共通設定"));
     m_tabs->addTab(m_fmt, tr("各種書式"));

@@ -27,7 +27,20 @@ CTrayFallbackWnd::CTrayFallbackWnd(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(bar);
     layout->addWidget(text);
+    m_notice = new QLabel(this);
+    m_notice->setObjectName(QStringLiteral("notice"));
+    m_notice->setAccessibleName(QStringLiteral("お知らせ"));
+    m_notice->setWordWrap(true);
+    m_notice->hide();
+    layout->addWidget(m_notice);
     resize(320, sizeHint().height());
+}
+
+void CTrayFallbackWnd::ShowNotice(const QString& text)
+{
+    m_notice->setText(text);
+    m_notice->show();
+    resize(width(), sizeHint().height());
 }
 
 void CTrayFallbackWnd::closeEvent(QCloseEvent* event)

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QLabel;
 class QMenu;
 
 // Stands in for the tray icon where the desktop has no notification area: a small window
@@ -14,6 +15,8 @@ public:
     QMenu* Menu() const { return m_menu; }
     // Lets the window go for good instead of minimising it.
     void AllowClose() { m_bCloseAllowed = true; }
+    // A line under the window's text that tells something without waiting for an answer.
+    void ShowNotice(const QString& text);
 
 signals:
     void Command(int id);
@@ -24,5 +27,6 @@ protected:
 
 private:
     QMenu* m_menu = nullptr;
+    QLabel* m_notice = nullptr;
     bool m_bCloseAllowed = false;
 };

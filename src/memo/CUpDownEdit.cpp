@@ -1,5 +1,6 @@
 #include "CUpDownEdit.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
@@ -11,6 +12,16 @@ CUpDownEdit::CUpDownEdit(QWidget* parent)
     : QAbstractSpinBox(parent)
 {
     setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
+}
+
+void CUpDownEdit::showEvent(QShowEvent* event)
+{
+    QAbstractSpinBox::showEvent(event);
+    // Assistive tools reach the field inside: it is named as the whole control (by its label).
+    if (!QAccessible::isActive() || !lineEdit()->accessibleName().isEmpty())
+        return;
+    if (QAccessibleInterface* self = QAccessible::queryAccessibleInterface(this))
+        lineEdit()->setAccessibleName(self->text(QAccessible::Name));
 }
 
 void CUpDownEdit::setRange(int minimum, int maximum)

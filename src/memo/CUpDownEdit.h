@@ -31,6 +31,7 @@ public:
 
 protected:
     StepEnabled stepEnabled() const override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     int m_minimum = 0;

@@ -5,6 +5,7 @@
 
 #include "CMemoWnd.h"
 #include "doc/DataFiles.h"
+#include "doc/DataSync.h"
 #include "model/MemoFile.h"
 
 namespace {
@@ -23,7 +24,7 @@ void LoadMemoFile(const std::function<bool()>& stop)
     const std::string path = DataFilePath(kMemoFileName);
     RemoveLeftoverTemporaries(path);
     std::vector<CMemo> records;
-    const FileResult r = LoadMemos(path, records);
+    const FileResult r = LoadMemoBase(path, records);
     // The windows are made in batches with the X events answered in between: each note is
     // exposed and painted while the queue is short (Qt scans the whole queue for every expose),
     // and an exit signal is seen at once. User input waits, as the list is not whole yet.

@@ -109,17 +109,22 @@ FileResult SaveMemos(const std::string& path, const CMemoList& list)
     return result;
 }
 
+FileResult AppendStyles(const std::string& bytes, CStyleList& list)
+{
+    std::vector<CMemoStl> styles;
+    FileResult result = ReadStyleStream(bytes, styles);
+    for (CMemoStl& style : styles)
+        list.AddTail(std::make_unique<CMemoStl>(std::move(style)));
+    return result;
+}
+
 FileResult LoadStyles(const std::string& path, CStyleList& list)
 {
     std::string bytes;
     FileResult result = ReadDataFile(path, bytes);
     if (!result.ok || result.missing)
         return result;
-    std::vector<CMemoStl> styles;
-    result = ReadStyleStream(bytes, styles);
-    for (CMemoStl& style : styles)
-        list.AddTail(std::make_unique<CMemoStl>(std::move(style)));
-    return result;
+    return AppendStyles(bytes, list);
 }
 
 FileResult SaveStyles(const std::string& path, const CStyleList& list)

@@ -10,6 +10,7 @@
 namespace {
 std::optional<MessageBox::Answer> s_nextAnswer;
 QString s_lastText;
+int s_count = 0;
 
 // The main frame owns every box; found by class name so this layer needs no window header.
 QWidget* Owner()
@@ -65,6 +66,7 @@ void MakeRoomForCaption(QMessageBox& box)
 MessageBox::Answer MessageBox::Show(const QString& text, Icon icon, Buttons buttons)
 {
     s_lastText = text;
+    ++s_count;
     if (s_nextAnswer) {
         const Answer answer = *s_nextAnswer;
         s_nextAnswer.reset();
@@ -93,4 +95,9 @@ void MessageBox::setNextAnswer(Answer answer)
 QString MessageBox::lastText()
 {
     return s_lastText;
+}
+
+int MessageBox::count()
+{
+    return s_count;
 }

@@ -212,8 +212,8 @@ TEST(Translations, CoreTextsAreTranslatedByTheirTemplate)
     // A nested one: the inner text is translated too, and an argument's "%2" stays as it is.
     const std::string inner = FillCoreText("%1: %2", { "ファイルを開けません", "No such file" });
     const std::string nested = FillCoreText(
-        CORE_TRANSLATE_NOOP("CoreText", "バックアップ元を読めません: %1: %2"), { "/tmp/a%2.dat", inner });
-    EXPECT_EQ(nested, "バックアップ元を読めません: /tmp/a%2.dat: ファイルを開けません: No such file");
+        CORE_TRANSLATE_NOOP("CoreText", "ﾊﾞｯｸｱｯﾌﾟ元を読めません: %1: %2"), { "/tmp/a%2.dat", inner });
+    EXPECT_EQ(nested, "ﾊﾞｯｸｱｯﾌﾟ元を読めません: /tmp/a%2.dat: ファイルを開けません: No such file");
     EXPECT_EQ(TranslateCoreText(plain), QStringLiteral("not a regular file"));
     EXPECT_EQ(TranslateCoreText(filled), QStringLiteral("number 7 is not a class"));
     EXPECT_EQ(TranslateCoreText(nested),
