@@ -20,6 +20,7 @@
 #include "model/MemoFile.h"
 #include "model/Settings.h"
 #include "platform/DialogLook.h"
+#include "platform/MenuTickStyle.h"
 #include "platform/MessageBox.h"
 #include "platform/SingleInstance.h"
 #include "settings/CQtSettingsStore.h"
@@ -76,6 +77,7 @@ bool CMemoApp::InitInstance()
     LoadSettings(*m_store);
     InstallFontSubstitutions();
     InstallClassicDialogLook();
+    InstallMenuTickStyle();
 
     m_mainFrame = std::make_unique<CMainFrame>();
     CMainFrame* frame = m_mainFrame.get();

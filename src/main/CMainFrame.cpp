@@ -140,9 +140,7 @@ void CMainFrame::WatchScreens()
 
 void CMainFrame::PlaceMemosOnScreens()
 {
-    for (CMemo* m : g_memoList)
-        if (m->m_owner)
-            m->m_owner->PlaceOnScreens();
+    CMemoWnd::PlaceAllOnScreens();
 }
 
 CMainFrame::~CMainFrame()
@@ -294,7 +292,9 @@ void CMainFrame::HotKeys(int mode)
 void CMainFrame::OnHotKey(int id)
 {
     // No foreground call: on X the windows an action opens may take the focus by the time
-    // stamp of the key press, which the platform layer leaves to Qt.
+    // stamp of the key press, which the platform layer leaves to Qt. An open dialog comes
+    // back first, so that a window the action opens ends above it.
+    BringBackModalWindow();
     switch (id) {
     case kHotKeyIds[0]:
         EditMemo(nullptr);
@@ -315,8 +315,11 @@ void CMainFrame::OnHotKey(int id)
 
 void CMainFrame::OnTrayNotify(QSystemTrayIcon::ActivationReason reason)
 {
-    if (g_bBusy)
+    if (g_bBusy) {
+        // A minimised or buried dialog would leave the program seemingly stuck.
+        BringBackModalWindow();
         return;
+    }
     // A double click arrives as a click first; the second press is not a new command. The
     // right button's menu is the icon's context menu, which Qt pops before telling us and
     // hosts with DBusMenu show themselves; a host without it only asks, and gets it here.

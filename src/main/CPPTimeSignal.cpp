@@ -1,6 +1,8 @@
 #include "CPPTimeSignal.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "CSettingBinder.h"
 #include "model/Settings.h"
@@ -78,11 +80,18 @@ void CPPTimeSignal::OnTest(int id)
 
 void CPPTimeSignal::OnBrowse(int id)
 {
+    SaveData();
+    // Where the field's sound is, else the sound theme's folder: the working directory of a
+    // program started from a menu means nothing.
+    const QFileInfo current(FromFileName(FileMember(id - kFirstBrowse)));
+    const QString themes = QStringLiteral("/usr/share/sounds");
+    const QString dir = !current.filePath().isEmpty() && current.absoluteDir().exists() ? current.absolutePath()
+        : QDir(themes).exists()                                                          ? themes
+                                                                                         : QString();
     const QString chosen = FileDialog::getOpenFileName(
-        QString(), QString(), tr("WAVEﾌｧｲﾙ (*.WAV);;ｻｳﾝﾄﾞﾌｧｲﾙ (*.wav *.oga *.ogg)"));
+        QString(), dir, tr("WAVEﾌｧｲﾙ (*.WAV);;ｻｳﾝﾄﾞﾌｧｲﾙ (*.wav *.oga *.ogg)"));
     if (chosen.isEmpty())
         return;
-    SaveData();
     FileMember(id - kFirstBrowse) = ToFileName(chosen);
     LoadData();
 }

@@ -44,6 +44,14 @@ bool IsHidden(const CMemoWnd* wnd)
     return !wnd || !wnd->isVisible();
 }
 
+QList<QRect> ScreenRects()
+{
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens << screen->geometry();
+    return screens;
+}
+
 int SnapToGrid(int v, int s)
 {
     const int r = v % s;
@@ -168,21 +176,38 @@ void CMemoWnd::AutoSize()
     setGeometry(x(), y(), size.cx, size.cy);
     LayoutChildren();
     update();
-    KeepOnScreen();
+    // A stranded note keeps its stored place: only the user moves it.
+    const QPoint home(m_memo.m_pos.x, m_memo.m_pos.y);
+    if (VisiblePlace(QRect(home, this->size()), ScreenRects()) == home)
+        KeepOnScreen();
     PlaceOnScreens();
 }
 
 void CMemoWnd::PlaceOnScreens()
 {
-    QList<QRect> screens;
-    for (const QScreen* screen : QGuiApplication::screens())
-        screens << screen->geometry();
     const QPoint home(m_memo.m_pos.x, m_memo.m_pos.y);
-    const QPoint place = VisiblePlace(QRect(home, size()), screens);
+    // The other stranded notes, so that they cascade instead of hiding each other.
+    QList<QRect> taken;
+    if (VisiblePlace(QRect(home, size()), ScreenRects()) != home)
+        for (const CMemo* m : g_memoList)
+            if (m->m_owner && m->m_owner != this && m->m_owner->m_stranded && m->m_owner->isVisible())
+                taken << QRect(m->m_owner->m_strandedPlace, m->m_owner->size());
+    const QPoint place = CascadedPlace(QRect(home, size()), ScreenRects(), taken, GridSize > 0 ? GridSize : 16);
     m_stranded = place != home;
     m_strandedPlace = place;
     if (pos() != place)
         move(place);
+}
+
+void CMemoWnd::PlaceAllOnScreens()
+{
+    // Placed afresh in creation order: a place from before the change must not push others.
+    for (CMemo* m : g_memoList)
+        if (m->m_owner)
+            m->m_owner->m_stranded = false;
+    for (CMemo* m : g_memoList)
+        if (m->m_owner)
+            m->m_owner->PlaceOnScreens();
 }
 
 QPoint CMemoWnd::ShownPlace() const

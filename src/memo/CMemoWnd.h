@@ -42,6 +42,7 @@ public:
     // Shows a note that lies off every connected screen on the nearest one; the record keeps
     // its place, where the note returns when a screen there comes back.
     void PlaceOnScreens();
+    static void PlaceAllOnScreens(); // after the screens changed
     void RefreshLooks(); // after the record's colours, font, frame or spacing changed
     void SetDisplayText(); // puts the expanded text into the text control
     void Blink(bool on);

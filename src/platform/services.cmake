@@ -3,6 +3,7 @@ target_sources(fusenpad_platform PRIVATE
   DialogLook.cpp
   FileDialog.cpp
   HelpFiles.cpp
+  MenuTickStyle.cpp
   MessageBox.cpp
   PrivateFolder.cpp
   ShellOpen.cpp

@@ -97,7 +97,11 @@ stop_session() {
         wait "$pid" 2>/dev/null || true
     done
     SESSION_PIDS=()
-    [ -n "${ROOT:-}" ] && rm -rf "$ROOT"
+    # A client's input-method plugin may still be writing its folder under the config dir.
+    local try
+    for try in 1 2 3; do
+        [ -z "${ROOT:-}" ] || [ ! -e "$ROOT" ] || rm -rf "$ROOT" 2>/dev/null || sleep 0.2
+    done
     return $rc
 }
 
@@ -154,12 +158,14 @@ tray_window() {
     xdotool search --onlyvisible --name '^panel$' | head -n 1 | grep .
 }
 tray_icon_window() {
+    # The program's own icon: another one in the tray (an input method's) may come first.
     local panel child w
     panel=$(tray_window) || return 1
     for child in $(children "$panel"); do
         for w in $(children "$child"); do
             if [ "$(xwininfo -id "$w" | awk '/Map State/{print $3}')" = IsViewable ] \
-                && [ "$(geometry "$w" | awk '{print ($3 > 1 && $4 > 1)}')" = 1 ]; then
+                && [ "$(geometry "$w" | awk '{print ($3 > 1 && $4 > 1)}')" = 1 ] \
+                && { [ -z "$APP_PID" ] || [ "$(xprop -id "$w" _NET_WM_PID | awk '{print $3}')" = "$APP_PID" ]; }; then
                 echo "$w"
                 return 0
             fi
