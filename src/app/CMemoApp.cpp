@@ -59,26 +59,19 @@ bool CMemoApp::InitInstance()
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, frame, [this, frame](QSessionManager&) {
         m_exitRequested = true;
         g_bUnattendedExit = true;
-        if (!MakingNotes())
-            frame->DestroyWindow();
+        frame->DestroyWindow();
     });
 #endif
+    // Also while the notes are being made: the exit's save makes the rest first.
     InstallExitSignals(frame, [this, frame] {
         m_exitRequested = true;
         g_bUnattendedExit = true;
-        // While the notes are being made the list is not whole: loading stops, nothing is saved.
-        if (!MakingNotes())
-            frame->RequestExit();
+        frame->RequestExit();
     });
 
-    LoadMemoFile([this] { return m_exitRequested; });
-    if (m_exitRequested) {
-        // Stopped while the notes were made (the list is not whole and must not be saved), or
-        // already ended from a start-up message.
-        g_bModified = 0;
-        frame->DestroyWindow();
-        return false;
-    }
+    // The notes are made from the event loop, so the tray, the hotkeys and the menus answer
+    // meanwhile; the styles are there for the first new note.
+    StartLoadingMemos([frame](std::size_t made, std::size_t total) { frame->ShowLoadingProgress(made, total); });
     LoadStyleFile();
     ReportRescueCopies();
     // A request that came while a start-up message was open may already have closed

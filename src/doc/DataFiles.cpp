@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "MemoListCompletion.h"
 #include "model/CMemoList.h"
 #include "model/CStyleList.h"
 #include "model/DailyBackup.h"
@@ -45,6 +46,7 @@ void BackupBeforeSave(const char* fileName)
 
 bool SaveMemoFile()
 {
+    CompleteMemoList();
     BackupBeforeSave(kMemoFileName);
     const FileResult r = SaveMemos(DataFilePath(kMemoFileName), g_memoList);
     if (!r.ok)
@@ -65,6 +67,7 @@ bool g_bUnattendedExit = false;
 
 bool SaveMemoFileAtExit()
 {
+    CompleteMemoList();
     const FileResult r = SaveMemos(DataFilePath(kMemoFileName), g_memoList);
     if (r.ok)
         return true;
@@ -89,6 +92,7 @@ QString RescueFolder()
 
 QString WriteRescueCopy()
 {
+    CompleteMemoList();
     const QString root = RescueFolder();
     const QString stem = root + QStringLiteral("/rescue-")
         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));

@@ -24,6 +24,7 @@
 #include "memo/Arrange.h"
 #include "memo/CMemoWnd.h"
 #include "memo/MemoLinks.h"
+#include "memo/MemoLoading.h"
 #include "model/CMemoList.h"
 #include "model/CStyleList.h"
 #include "model/Settings.h"
@@ -111,6 +112,15 @@ void CMainFrame::PlaceMemosOnScreens()
             m->m_owner->PlaceOnScreens();
 }
 
+void CMainFrame::ShowLoadingProgress(std::size_t made, std::size_t total)
+{
+    m_loadingText = made < total ? tr("読み込み中 %1 / %2").arg(made).arg(total) : QString();
+    if (m_trayIcon)
+        m_trayIcon->setToolTip(m_loadingText.isEmpty() ? QStringLiteral("Fusenpad") : m_loadingText);
+    if (m_trayFallback)
+        m_trayFallback->SetStatusLine(m_loadingText);
+}
+
 CMainFrame::~CMainFrame()
 {
     delete m_trayFallback;
@@ -130,7 +140,7 @@ void CMainFrame::TrayIcon(int mode)
     if (mode == 0) {
         if (!m_trayIcon) {
             m_trayIcon = new QSystemTrayIcon(windowIcon(), this);
-            m_trayIcon->setToolTip(QStringLiteral("Fusenpad"));
+            m_trayIcon->setToolTip(m_loadingText.isEmpty() ? QStringLiteral("Fusenpad") : m_loadingText);
             connect(m_trayIcon, &QSystemTrayIcon::activated, this, &CMainFrame::OnTrayNotify);
             m_bIconHasTray = TrayAvailable();
         }
@@ -175,6 +185,7 @@ void CMainFrame::OnTrayHostChanged()
         m_trayFallback->setWindowIcon(windowIcon());
         connect(m_trayFallback, &CTrayFallbackWnd::Command, this, &CMainFrame::OnCommand);
         connect(m_trayFallback, &CTrayFallbackWnd::MenuAboutToShow, this, &CMainFrame::OnInitMenuPopup);
+        m_trayFallback->SetStatusLine(m_loadingText);
     }
     m_trayFallback->showNormal();
 }
@@ -505,6 +516,8 @@ void CMainFrame::DestroyWindow()
         HotKeys(1);
         if (g_bModified)
             SaveMemoFileAtExit();
+        // The notes not made yet were in the save; none is made after it.
+        StopLoadingMemos();
         RemoveShortcutFile();
         // An edit window still open (a signal or the session's end) goes without saving.
         for (QWidget* w : QApplication::topLevelWidgets())

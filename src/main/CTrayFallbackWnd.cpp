@@ -27,7 +27,21 @@ CTrayFallbackWnd::CTrayFallbackWnd(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(bar);
     layout->addWidget(text);
+    m_status = new QLabel(this);
+    m_status->hide();
+    layout->addWidget(m_status);
     resize(320, sizeHint().height());
+}
+
+void CTrayFallbackWnd::SetStatusLine(const QString& text)
+{
+    m_status->setText(text);
+    m_status->setVisible(!text.isEmpty());
+}
+
+QString CTrayFallbackWnd::StatusLine() const
+{
+    return m_status->text();
 }
 
 void CTrayFallbackWnd::closeEvent(QCloseEvent* event)

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QLabel;
 class QMenu;
 
 // Stands in for the tray icon where the desktop has no notification area: a small window
@@ -14,6 +15,9 @@ public:
     QMenu* Menu() const { return m_menu; }
     // Lets the window go for good instead of minimising it.
     void AllowClose() { m_bCloseAllowed = true; }
+    // A line under the text (how far the notes are made); hidden when empty.
+    void SetStatusLine(const QString& text);
+    QString StatusLine() const;
 
 signals:
     void Command(int id);
@@ -24,5 +28,6 @@ protected:
 
 private:
     QMenu* m_menu = nullptr;
+    QLabel* m_status = nullptr;
     bool m_bCloseAllowed = false;
 };

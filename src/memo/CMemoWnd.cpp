@@ -48,7 +48,7 @@ int SnapToGrid(int v, int s)
 
 } // namespace
 
-CMemoWnd::CMemoWnd(const CMemo* memo)
+CMemoWnd::CMemoWnd(const CMemo* memo, Showing showing)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
 {
     // Only note windows own notes, so the list needs the query once the first one exists.
@@ -86,7 +86,12 @@ CMemoWnd::CMemoWnd(const CMemo* memo)
         AutoSize();
     UpdateTimer();
     PlaceOnScreens();
+    if (showing == ShowNow)
+        ShowMade();
+}
 
+void CMemoWnd::ShowMade()
+{
     if (!m_memo.m_secret)
         show();
     if (m_memo.m_zOrder == 2) {
@@ -333,6 +338,17 @@ void CMemoWnd::OnTimer(int id)
         if (!m_memo.NeedsTimer())
             m_timer1.stop();
     }
+    // A note not shown is not expanded: it catches up when it is shown.
+    if (!isVisible()) {
+        m_textStale = true;
+        return;
+    }
+    RefreshText();
+}
+
+void CMemoWnd::RefreshText()
+{
+    m_textStale = false;
     const std::string& text = m_memo.GetDisplayText();
     if (text != m_textCtrl->Text()) {
         if (m_memo.m_autoSize)
@@ -391,6 +407,8 @@ void CMemoWnd::OnForeignMoveEnd()
 void CMemoWnd::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    if (m_textStale)
+        RefreshText();
     SetSkipTaskbar(this);
     SetOnAllDesktops(this, AllDesktops != 0);
     // Asked once more of the window manager after the map (a message, no round trip): without
