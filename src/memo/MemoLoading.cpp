@@ -1,9 +1,12 @@
 #include "MemoLoading.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CMemoWnd.h"
@@ -15,8 +18,38 @@ namespace {
 
 // A batch of windows between two turns of the event loop: each note is exposed and painted
 // while the queue is short (Qt scans the whole queue for every expose), and input waits no
-// longer than one batch.
+// longer than one batch. A busy X server or window manager makes each window slow: the batch
+// also ends after a short time.
 constexpr std::size_t kBatch = 64;
+constexpr qint64 kBatchMs = 25;
+// The next batch waits until the window manager has shown the last window of this one, so its
+// backlog (and the X server's, which it grabs while it takes a window) stays one batch long and
+// a menu opened meanwhile is not queued behind thousands of windows. A window that is never
+// exposed (covered at once) holds the next batch no longer than this.
+constexpr int kExposeWaitMs = 250;
+
+// Calls back once the watched window is exposed.
+class ExposeWatch : public QObject {
+public:
+    ExposeWatch(QWindow* window, std::function<void()> exposed)
+        : m_exposed(std::move(exposed))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed() && m_exposed) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, std::exchange(m_exposed, nullptr));
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_exposed;
+};
 
 struct Loading {
     std::vector<CMemo> records;
@@ -24,6 +57,9 @@ struct Loading {
     std::vector<QPointer<CMemoWnd>> notes;
     std::size_t shown = 0; // of notes, handed their first show
     std::function<void(std::size_t, std::size_t)> progress;
+    QPointer<CMemoWnd> lastShown; // of the latest batch
+    unsigned batch = 0;
+    std::unique_ptr<ExposeWatch> watch;
 };
 std::unique_ptr<Loading> s_loading;
 
@@ -52,16 +88,22 @@ void EndLoading()
 }
 
 // One batch; true once every note is shown.
-bool MakeBatch()
+bool MakeBatch(bool timed)
 {
     Loading& l = *s_loading;
     std::size_t windows = 0;
-    while (windows < kBatch && (l.shown < l.made || l.made < l.records.size())) {
+    QElapsedTimer clock;
+    clock.start();
+    while (windows < kBatch && (windows == 0 || !timed || clock.elapsed() < kBatchMs)
+        && (l.shown < l.made || l.made < l.records.size())) {
         if (l.shown == l.made)
             MakeNote(l);
         if (CMemoWnd* note = l.notes[l.shown++]) {
             note->ShowMade();
-            windows += note->isVisible() ? 1 : 0;
+            if (note->isVisible()) {
+                ++windows;
+                l.lastShown = note;
+            }
         }
     }
     if (l.shown < l.records.size()) {
@@ -73,10 +115,30 @@ bool MakeBatch()
     return true;
 }
 
+void MakeBatchesFromEventLoop();
+
+void ScheduleNextBatch()
+{
+    Loading& l = *s_loading;
+    const unsigned batch = ++l.batch;
+    const auto next = [batch] {
+        if (s_loading && s_loading->batch == batch)
+            MakeBatchesFromEventLoop();
+    };
+    QWindow* last = l.lastShown ? l.lastShown->windowHandle() : nullptr;
+    if (!last || last->isExposed()) {
+        l.watch.reset();
+        QTimer::singleShot(0, next);
+        return;
+    }
+    l.watch = std::make_unique<ExposeWatch>(last, next);
+    QTimer::singleShot(kExposeWaitMs, next);
+}
+
 void MakeBatchesFromEventLoop()
 {
-    if (s_loading && !MakeBatch())
-        QTimer::singleShot(0, &MakeBatchesFromEventLoop);
+    if (s_loading && !MakeBatch(true))
+        ScheduleNextBatch();
 }
 
 } // namespace
@@ -120,5 +182,5 @@ void StopLoadingMemos()
 void LoadMemoFile()
 {
     StartLoadingMemos();
-    while (s_loading && !MakeBatch()) { }
+    while (s_loading && !MakeBatch(false)) { }
 }

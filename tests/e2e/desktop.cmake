@@ -10,3 +10,8 @@ add_test(NAME e2e_desktop_stranded
   COMMAND env XVFB_SCREEN=5400x3400x24 bash ${CMAKE_CURRENT_SOURCE_DIR}/xvfb.sh
     bash ${CMAKE_CURRENT_SOURCE_DIR}/desktop_stranded.sh $<TARGET_FILE:fusenpad97>)
 set_tests_properties(e2e_desktop_stranded PROPERTIES TIMEOUT 60 LABELS e2e)
+
+add_test(NAME e2e_desktop_loading
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/xvfb.sh
+    bash ${CMAKE_CURRENT_SOURCE_DIR}/desktop_loading.sh $<TARGET_FILE:fusenpad97>)
+set_tests_properties(e2e_desktop_loading PROPERTIES TIMEOUT 180 LABELS e2e)
