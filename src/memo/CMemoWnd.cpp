@@ -1,5 +1,6 @@
 #include "CMemoWnd.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
@@ -360,6 +361,12 @@ void CMemoWnd::RefreshText()
 
 void CMemoWnd::paintEvent(QPaintEvent*)
 {
+    // Once this paint is on the screen the X server shows it; the image behind it (one per note,
+    // the most of a note's memory) is only needed again when the note is exposed.
+    if (!m_releasePending) {
+        m_releasePending = true;
+        QTimer::singleShot(0, this, &CMemoWnd::ReleaseBackingStore);
+    }
     QPainter p(this);
     const COLORREF shown = ShownBackColor();
     const QColor back = ToQColor(shown);
@@ -370,6 +377,26 @@ void CMemoWnd::paintEvent(QPaintEvent*)
     DrawMemoFrame(p, outer, m_memo.m_frameStyle, shown);
     p.setClipping(false);
     p.fillRect(client, back);
+}
+
+void CMemoWnd::ReleaseBackingStore()
+{
+    m_releasePending = false;
+    QBackingStore* store = backingStore();
+    if (store && isVisible() && store->size() == size())
+        store->resize(QSize(1, 1));
+}
+
+bool CMemoWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    // With the image released Qt would put back a stale one: the note paints itself anew, and Qt
+    // makes the image the note's size again for it.
+    if (watched == windowHandle() && event->type() == QEvent::Expose) {
+        const QBackingStore* store = backingStore();
+        if (store && store->size() != size())
+            update();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CMemoWnd::resizeEvent(QResizeEvent* event)
@@ -407,6 +434,10 @@ void CMemoWnd::OnForeignMoveEnd()
 void CMemoWnd::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    if (!m_watchingExposes && windowHandle()) {
+        m_watchingExposes = true;
+        windowHandle()->installEventFilter(this);
+    }
     if (m_textStale)
         RefreshText();
     SetSkipTaskbar(this);

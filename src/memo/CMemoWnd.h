@@ -74,6 +74,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -87,6 +88,7 @@ private:
     void PointerMoved(const QPoint& globalPos);
     void OnForeignMoveEnd();
     void RefreshText(); // the display text afresh; touches the window only when it changed
+    void ReleaseBackingStore();
     bool IsOnScreen() const;
     QPoint ShownPlace() const;
 
@@ -103,6 +105,8 @@ private:
     bool m_blinkInverted = false;
     int m_blinkTogglesLeft = 0; // 0: until acknowledged
     bool m_textStale = false; // a refresh tick came while the note was not shown
+    bool m_releasePending = false;
+    bool m_watchingExposes = false;
     bool m_stranded = false; // shown at m_strandedPlace instead of the record's place
     QPoint m_strandedPlace;
 
