@@ -3,20 +3,22 @@
 #include <sys/stat.h>
 
 #include "model/DataFile.h"
+#include "text/CharRef.h"
 #include "text/Cp932.h"
 #include "text/Utf8.h"
 
 namespace {
 
 // Files written on today's desktops are UTF-8: with a byte-order mark, or valid UTF-8 that
-// is not valid CP932. Anything else is read as CP932, as it always was.
+// is not valid CP932; what CP932 cannot hold is kept as in a note. Anything else is read as
+// CP932, as it always was.
 std::string PhraseBytesToCp932(const std::string& bytes)
 {
     if (bytes.compare(0, 3, "\xef\xbb\xbf") == 0)
-        return cp932::FromUtf8(bytes.substr(3));
+        return cp932::FromUtf8Escaped(bytes.substr(3));
     std::string unused;
     if (utf8::IsValid(bytes) && !cp932::ToUtf8(bytes, unused))
-        return cp932::FromUtf8(bytes);
+        return cp932::FromUtf8Escaped(bytes);
     return bytes;
 }
 

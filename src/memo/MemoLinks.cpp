@@ -108,10 +108,8 @@ void OpenUrl(CMemoWnd* wnd)
     std::string url;
     if (!FindUrl(wnd->m_memo.m_text, &url))
         return;
-    if (!WriteShortcutFile(url)) {
+    // It starts with its scheme, so it is never taken for a file; one that cannot be parsed is
+    // not opened, and told as a failed open.
+    if (!WriteShortcutFile(url) || !ShellOpen(QString::fromLatin1(BrowserAddress(url))))
         MessageBox::Show(QStringLiteral("URLﾌｧｲﾙ書き込みｴﾗｰ"), MessageBox::Stop);
-        return;
-    }
-    // It starts with its scheme, so it is never taken for a file.
-    ShellOpen(QString::fromLatin1(BrowserAddress(url)));
 }

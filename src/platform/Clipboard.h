@@ -2,7 +2,7 @@
 
 #include <string>
 
-// The desktop clipboard's plain text, as CP932 bytes. Characters CP932 cannot hold become "?".
+// The desktop clipboard's plain text, as CP932 bytes through the codec: no character is lost.
 bool ClipboardHasText();
 bool GetClipboardText(std::string& cp932);
 void SetClipboardText(const std::string& cp932);

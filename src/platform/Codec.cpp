@@ -1,13 +1,13 @@
 #include "Codec.h"
 
-#include "text/Cp932.h"
+#include "text/CharRef.h"
 
 QString FromCp932(const std::string& bytes)
 {
-    return QString::fromStdString(cp932::ToUtf8Lossy(bytes));
+    return QString::fromStdString(cp932::ToUtf8Unescaped(bytes));
 }
 
 std::string ToCp932(const QString& text)
 {
-    return cp932::FromUtf8(text.toStdString());
+    return cp932::FromUtf8Escaped(text.toStdString());
 }

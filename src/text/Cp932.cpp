@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <iconv.h>
 
+#include "CharRef.h"
 #include "Utf8.h"
 
 namespace cp932 {
@@ -175,6 +176,34 @@ std::string FromUtf8(const std::string& utf8)
     return ConvertLossy(FromUtf8Converter(), utf8, "?", Utf8SequenceLength);
 }
 
+std::string FromUtf8(const std::string& utf8, std::string (*unmappable)(char32_t))
+{
+    std::string out;
+    Converter& cv = FromUtf8Converter();
+    if (!cv.IsOpen())
+        return out;
+    std::size_t pos = 0;
+    while (cv.Run(utf8, pos, out) != 0) {
+        const std::size_t n = Utf8SequenceLength(utf8, pos);
+        const std::string_view sequence(utf8.data() + pos, n);
+        out += utf8::IsValid(sequence) ? unmappable(utf8::Decode(sequence)) : std::string("?");
+        pos += n;
+    }
+    return out;
+}
+
+bool Holds(char32_t cp)
+{
+    Converter& cv = FromUtf8Converter();
+    if (!cv.IsOpen() || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff))
+        return false;
+    std::string in;
+    utf8::Append(in, cp);
+    std::string out;
+    std::size_t pos = 0;
+    return cv.Run(in, pos, out) == 0;
+}
+
 std::string FromUtf16(const std::u16string& utf16)
 {
     std::string utf8;
@@ -185,13 +214,13 @@ std::string FromUtf16(const std::u16string& utf16)
             cp = 0x10000 + ((cp - 0xd800) << 10) + (utf16[i + 1] - 0xdc00);
             ++i;
         } else if (cp >= 0xd800 && cp <= 0xdfff) {
-            // A lone surrogate is no character; FromUtf8 turns the malformed byte into "?".
+            // A lone surrogate is no character; the malformed byte becomes "?".
             utf8 += '\xff';
             continue;
         }
         utf8::Append(utf8, cp);
     }
-    return FromUtf8(utf8);
+    return FromUtf8Escaped(utf8);
 }
 
 } // namespace cp932

@@ -30,7 +30,13 @@ bool ToUtf8(const std::string& cp932, std::string& utf8);
 std::string ToUtf8Lossy(const std::string& cp932);
 // Characters CP932 cannot hold become "?".
 std::string FromUtf8(const std::string& utf8);
-// UTF-16 code units to CP932 (the wide-string form of the memo file); unmappable become "?".
+// As FromUtf8, but a character CP932 cannot hold becomes unmappable(its code point); a
+// malformed sequence is no character and still becomes "?".
+std::string FromUtf8(const std::string& utf8, std::string (*unmappable)(char32_t));
+// True when the code point converts to CP932 (the one-way mappings such as U+301C included).
+bool Holds(char32_t cp);
+// UTF-16 code units to CP932 (the wide-string form of the memo file); what CP932 cannot hold
+// is kept as in a note (CharRef.h), a lone surrogate becomes "?".
 std::string FromUtf16(const std::u16string& utf16);
 
 } // namespace cp932

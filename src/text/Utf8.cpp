@@ -21,6 +21,16 @@ void Append(std::string& out, char32_t cp)
     }
 }
 
+char32_t Decode(std::string_view sequence)
+{
+    const auto lead = static_cast<unsigned char>(sequence[0]);
+    if (sequence.size() == 1)
+        return lead;
+    char32_t cp = lead & (0x7f >> sequence.size());
+    for (std::size_t k = 1; k < sequence.size(); ++k)
+        cp = (cp << 6) | (static_cast<unsigned char>(sequence[k]) & 0x3f);
+    return cp;
+}
 
 bool IsValid(std::string_view bytes)
 {

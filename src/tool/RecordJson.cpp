@@ -4,6 +4,7 @@
 #include <cstring>
 #include <set>
 
+#include "text/CharRef.h"
 #include "text/Cp932.h"
 
 namespace {
@@ -20,10 +21,15 @@ int HexDigit(char c)
     return -1;
 }
 
-// True when the CP932 bytes come back unchanged from UTF-8.
+// True when the CP932 bytes come back unchanged from UTF-8, references read as characters as
+// the program shows them.
 bool SurvivesUtf8(const std::string& cp932Bytes, std::string& utf8)
 {
-    return cp932::ToUtf8(cp932Bytes, utf8) && cp932::FromUtf8(utf8) == cp932Bytes;
+    std::string strict;
+    if (!cp932::ToUtf8(cp932Bytes, strict))
+        return false;
+    utf8 = cp932::ToUtf8Unescaped(cp932Bytes);
+    return cp932::FromUtf8Escaped(utf8) == cp932Bytes;
 }
 
 void PutText(Json& object, const std::string& key, const std::string& cp932Bytes)
@@ -32,7 +38,7 @@ void PutText(Json& object, const std::string& key, const std::string& cp932Bytes
     if (SurvivesUtf8(cp932Bytes, utf8)) {
         object[key] = utf8;
     } else {
-        object[key] = cp932::ToUtf8Lossy(cp932Bytes);
+        object[key] = cp932::ToUtf8Unescaped(cp932Bytes);
         object[key + "Hex"] = ToHex(cp932Bytes);
     }
 }
@@ -83,7 +89,7 @@ Json LogFontToJson(const LOGFONT& font)
     if (clean && SurvivesUtf8(name, utf8)) {
         object["faceName"] = utf8;
     } else {
-        object["faceName"] = cp932::ToUtf8Lossy(name);
+        object["faceName"] = cp932::ToUtf8Unescaped(name);
         object["faceNameHex"] = ToHex(all);
     }
     return object;
@@ -175,7 +181,9 @@ public:
             return false;
         if (!v->is_string())
             return Fail(Path(key), "expected a string");
-        return ToCp932(v->get_ref<const std::string&>(), Path(key), value);
+        // As the editor stores text: the one-way characters mapped, the rest kept as references.
+        value = cp932::FromUtf8Escaped(v->get_ref<const std::string&>());
+        return true;
     }
 
     bool Date(const std::string& key, COleDateTime& value)
@@ -309,15 +317,6 @@ private:
         }
         if (value < lo || value > hi)
             return Fail(where, "expected an integer" + range);
-        return true;
-    }
-
-    bool ToCp932(const std::string& utf8, const std::string& where, std::string& value)
-    {
-        value = cp932::FromUtf8(utf8);
-        std::string back;
-        if (!cp932::ToUtf8(value, back) || back != utf8)
-            return Fail(where, "holds characters that CP932 cannot store");
         return true;
     }
 

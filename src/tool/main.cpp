@@ -19,6 +19,7 @@
 #include "model/MemoFile.h"
 #include "model/Settings.h"
 #include "settings/CQtSettingsStore.h"
+#include "text/CharRef.h"
 #include "text/Cp932.h"
 #include "text/DateFormat.h"
 #include "text/DateMacros.h"
@@ -290,7 +291,7 @@ int Load(const std::string& jsonPath, const std::string& outPath)
 
 int Format(const std::string& format, const COleDateTime& at)
 {
-    Print(cp932::ToUtf8Lossy(FormatWithCodes(at, cp932::FromUtf8(format))) + "\n");
+    Print(cp932::ToUtf8Unescaped(FormatWithCodes(at, cp932::FromUtf8Escaped(format))) + "\n");
     return kExitOk;
 }
 
@@ -303,11 +304,11 @@ int Expand(const std::string& text, const COleDateTime& at)
         return kExitFailure;
     }
     LoadSettings(store);
-    const std::string input = ToNoteLines(cp932::FromUtf8(text));
+    const std::string input = ToNoteLines(cp932::FromUtf8Escaped(text));
     std::string out;
     if (!ExpandMacros(input, &out, at, CurrentMacroTexts()))
         out = input;
-    Print(ToTerminalLines(cp932::ToUtf8Lossy(out)) + "\n");
+    Print(ToTerminalLines(cp932::ToUtf8Unescaped(out)) + "\n");
     return kExitOk;
 }
 

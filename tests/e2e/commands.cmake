@@ -1,5 +1,5 @@
 # Note commands in the real program, and the sound output through an ALSA file sink.
-foreach(name deletelog arrange copy alarm trash)
+foreach(name deletelog arrange copy alarm trash unicode)
   add_test(NAME e2e_commands_${name}
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/xvfb.sh
       bash ${CMAKE_CURRENT_SOURCE_DIR}/commands_${name}.sh $<TARGET_FILE:fusenpad97>)

@@ -91,5 +91,8 @@ int main(int argc, char** argv)
     Write(out, "fuzz_cp932",
         { J("ﾃﾞﾌｫﾙﾄ ＭＳ Ｐゴシック 髙﨑 ①"), std::string("\x83\x7b\x83\x7d\x81", 5), "plain ascii \r\n",
             std::string("\xfc\xfc\xa0\xe0\x40", 5) });
+    Write(out, "fuzz_charref",
+        { "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80 &#x41; &#x", "caf&#xE9; &#x20AC; &#x26;#x41; &#x1F600;",
+            J("〜−‖—¢£¬ 髙﨑") + "&#x26;#x26;#x&#x20ac;&#x020AC;\x81&#xD800;" });
     return 0;
 }

@@ -1,4 +1,5 @@
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QUrl>
@@ -13,6 +14,7 @@
 #include "platform/Clipboard.h"
 #include "platform/Codec.h"
 #include "platform/MessageBox.h"
+#include "platform/ShellOpen.h"
 #include "resource.h"
 
 namespace {
@@ -100,11 +102,93 @@ TEST(BrowserAddressTest, KeepsEscapesAndEncodesOnlyWhatCannotStandInAnAddress)
         SCOPED_TRACE(c.url);
         const QByteArray address = BrowserAddress(Sj(c.url));
         EXPECT_EQ(address, QByteArray(c.browser));
-        // The opener parses it strictly and hands the browser its encoded form.
+        // It is a well-formed address, handed on in its encoded form.
         const QUrl parsed(QString::fromLatin1(address), QUrl::StrictMode);
         EXPECT_TRUE(parsed.isValid());
         EXPECT_EQ(parsed.toEncoded(), QByteArray(c.opened ? c.opened : c.browser));
     }
+}
+
+namespace {
+
+// Stands in for the desktop's opener: every address or file handed over lands here.
+class OpenedUrls : public QObject {
+    Q_OBJECT
+public:
+    OpenedUrls()
+    {
+        for (const char* scheme : { "http", "https", "ftp", "file" })
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
+    }
+    ~OpenedUrls() override
+    {
+        for (const char* scheme : { "http", "https", "ftp", "file" })
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+    QStringList urls;
+public slots:
+    void open(const QUrl& url) { urls << QString::fromLatin1(url.toEncoded()); }
+};
+
+} // namespace
+
+// Japanese hosts reach the browser in IDNA form, paths and queries as UTF-8 escapes; an address
+// that cannot be parsed is never opened, least of all as a local file.
+TEST(ShellOpenTest, AddressesReachTheBrowserEncodedAndNeverAsFiles)
+{
+    const struct {
+        const char* given;
+        const char* opened; // nullptr: nothing opened
+    } cases[] = {
+        { "http://例え.jp/パス", "http://xn--r8jz45g.jp/%E3%83%91%E3%82%B9" },
+        { "http://%E4%BE%8B%E3%81%88.jp/%E3%83%91%E3%82%B9", "http://xn--r8jz45g.jp/%E3%83%91%E3%82%B9" },
+        { "http://ex.jp/検索?q=日本語&n=1#頭",
+            "http://ex.jp/%E6%A4%9C%E7%B4%A2?q=%E6%97%A5%E6%9C%AC%E8%AA%9E&n=1#%E9%A0%AD" },
+        { "http://ex.jp/100%", "http://ex.jp/100%25" },
+        { "http://ex.jp/a%2", "http://ex.jp/a%252" },
+        { "ftp://ftp.ex.jp/pub/", "ftp://ftp.ex.jp/pub/" },
+        // The full-width host is an IDN for "a": an address, never the file /tmp/x.desktop.
+        { "http://ａ/../../../../tmp/x.desktop", "http://a/../../../../tmp/x.desktop" },
+        { "http://%EF%BD%81/../../../../tmp/x.desktop", "http://a/../../../../tmp/x.desktop" },
+        { "http://[::1/x", nullptr },
+        { "http://a b/", nullptr },
+        { "http://%ZZ/", nullptr },
+        { "http:///tmp/x.desktop", nullptr },
+        { "http://", nullptr },
+        { "   ", nullptr },
+        // A path is a local file.
+        { "/tmp/phrase list.txt", "file:///tmp/phrase%20list.txt" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.given);
+        OpenedUrls opener;
+        EXPECT_EQ(ShellOpen(QString::fromUtf8(c.given)), c.opened != nullptr);
+        EXPECT_EQ(opener.urls, c.opened ? QStringList { QString::fromLatin1(c.opened) } : QStringList {});
+    }
+}
+
+// From a note's "ｲﾝﾀｰﾈｯﾄに接続": the address in the text is opened, one that cannot be parsed is
+// told with the failed-open message.
+TEST_F(CommandTest, OpenUrlHandsTheBrowserTheEncodedAddressOrTellsTheFailure)
+{
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_dir.path()));
+    OpenedUrls opener;
+    CMemo rec = Record(10, 10, 100, 60);
+    rec.m_text = Sj("予定 http://例え.jp/パス?q=€ を見る");
+    MessageBox::setNextAnswer(MessageBox::AnswerOk);
+    MessageBox::Show(QStringLiteral("before"), MessageBox::Stop);
+    OpenUrl(Make(rec));
+    EXPECT_EQ(
+        opener.urls, QStringList { QStringLiteral("http://xn--r8jz45g.jp/%E3%83%91%E3%82%B9?q=%E2%82%AC") });
+    EXPECT_EQ(MessageBox::lastText(), QStringLiteral("before"));
+
+    rec.m_text = Sj("http://[::1/x");
+    MessageBox::setNextAnswer(MessageBox::AnswerOk);
+    OpenUrl(Make(rec));
+    EXPECT_EQ(opener.urls.size(), 1);
+    EXPECT_EQ(MessageBox::lastText(), QStringLiteral("URLﾌｧｲﾙ書き込みｴﾗｰ"));
+    qputenv("XDG_RUNTIME_DIR", savedRuntime);
 }
 
 // The shortcut file goes to a private folder under a fresh name: a link or file planted under
@@ -251,17 +335,18 @@ TEST_F(CommandTest, DeletingArrangesTheRestWhenAsked)
 
 TEST_F(CommandTest, CopyAndAppendToTheClipboardUseTheShownText)
 {
+    // Characters CP932 cannot hold, and a typed reference, go both ways unchanged.
     CMemo rec = Record(10, 10, 100, 60);
-    rec.m_text = "xyz";
+    rec.m_text = Sj("xyz 😀 &#x41;");
     CMemoWnd* w = Make(rec);
-    QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("abc €"));
     CopyToClipboard(w, true);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("abc\nxyz"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("abc €\nxyz 😀 &#x41;"));
     CopyToClipboard(w, false);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("xyz"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("xyz 😀 &#x41;"));
     QGuiApplication::clipboard()->clear();
     CopyToClipboard(w, true);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("\nxyz"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("\nxyz 😀 &#x41;"));
 }
 
 TEST_F(CommandTest, MacrosAreExpandedInTheLogAndOnTheClipboard)
@@ -271,6 +356,10 @@ TEST_F(CommandTest, MacrosAreExpandedInTheLogAndOnTheClipboard)
     CMemoWnd* w = Make(rec);
     CopyToClipboard(w, false);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("http://a.example/あと5日 当日"));
+    // A reference is no brace: it stays a character inside and beside a macro.
+    rec.m_text = Sj("€{2024/03/05}{€%Y}");
+    CopyToClipboard(Make(rec), false);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("€当日€2024"));
     std::string url;
     ASSERT_TRUE(FindUrl(w->m_memo.m_text, &url));
     EXPECT_EQ(url, "http://a.example/{2024/03/10}");
@@ -278,3 +367,5 @@ TEST_F(CommandTest, MacrosAreExpandedInTheLogAndOnTheClipboard)
     EXPECT_TRUE(ReadAll(DataPath("MemoLog.txt"))
                     .endsWith(QByteArray::fromStdString(Sj("\nhttp://a.example/あと5日 当日\n\n"))));
 }
+
+#include "command_links.moc"

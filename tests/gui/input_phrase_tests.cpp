@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, PhraseParse,
             { { cp932::FromUtf8("* ラベル"), cp932::FromUtf8("メモ帳") } } },
         ParseCase { "Utf8WithoutMark", "あいう\n定例会議 😀\n",
             { { cp932::FromUtf8("あいう"), cp932::FromUtf8("あいう") },
-                { cp932::FromUtf8("定例会議 ?"), cp932::FromUtf8("定例会議 ?") } } },
+                { cp932::FromUtf8("定例会議 &#x1F600;"), cp932::FromUtf8("定例会議 &#x1F600;") } } },
         ParseCase { "Cp932ThatIsAlsoUtf8", "caf\xc3\xa9", { { "caf\xc3\xa9", "caf\xc3\xa9" } } }),
     [](const auto& info) { return std::string(info.param.name); });
 

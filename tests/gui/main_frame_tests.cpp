@@ -267,7 +267,7 @@ TEST_F(MainFrameTest, CreateFromClipboardTrimsAndConvertsTheText)
     const Case cases[] = {
         { QStringLiteral("付箋 \t\r\n\n  "), ToCp932(QStringLiteral("付箋")) },
         { QStringLiteral("a\nb \n"), "a\r\nb" },
-        { QStringLiteral("x\U0001F600"), "x?" },
+        { QStringLiteral("x\U0001F600 café &#x41; &#x20AC;"), "x&#x1F600; caf&#xE9; &#x41; &#x26;#x20AC;" },
     };
     const COleDateTime now(46000.5);
     COleDateTime::SetClockForTesting([now] { return now; });

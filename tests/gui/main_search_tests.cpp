@@ -43,6 +43,7 @@ TEST_F(SearchTest, ListsShownAndHiddenNotesAcrossFormsButNoSecretOnes)
     AddNote(QStringLiteral("アイス秘密"), false, true);
     AddNote(QStringLiteral("ＩＣＥ cream"));
     AddNote(QStringLiteral("ｶﾞﾑ"));
+    AddNote(QStringLiteral("café 😀"));
     CSearchDlg dlg;
     auto* field = dlg.findChild<QLineEdit*>(QStringLiteral("ctl1094"));
     const struct {
@@ -55,6 +56,9 @@ TEST_F(SearchTest, ListsShownAndHiddenNotesAcrossFormsButNoSecretOnes)
         { QStringLiteral("がむ"), { QStringLiteral("ｶﾞﾑ") } },
         { QStringLiteral("かむ"), {} },
         { QStringLiteral("二行目"), { QStringLiteral("ｱｲｽｸﾘｰﾑ") } },
+        // Characters CP932 cannot hold are found as characters, never as their stored form.
+        { QStringLiteral("é 😀"), { QStringLiteral("café 😀") } },
+        { QStringLiteral("&#x"), {} },
     };
     for (const auto& c : cases) {
         field->setText(c.typed);

@@ -41,7 +41,6 @@ bad_json fraction "$(with_field autoSize 1.5)" "objects[0].autoSize: expected an
 bad_json negative-colour "$(with_field backColor -1)" "objects[0].backColor"
 bad_json short-pair "$(with_field size '[1]')" "objects[0].size: expected an array of two integers"
 bad_json bad-hex "$(with_field title '"x", "titleHex": "8g"')" "objects[0].titleHex"
-bad_json not-cp932 "$(with_field title '"😀"')" "objects[0].title: holds characters that CP932 cannot store"
 bad_json byte-range "$(printf '%s' "$good" | sed 's/"charSet": 128/"charSet": 256/')" "objects[0].logFont.charSet"
 bad_json long-face "$(printf '%s' "$good" | sed 's/"faceName": ".*"/"faceName": "ＭＳ Ｐゴシックゴシックゴシックゴ"/')" \
     "objects[0].logFont.faceName: longer than 31 bytes"

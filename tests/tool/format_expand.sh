@@ -55,6 +55,7 @@ $AT	x{	x{
 $AT	{abc}	abc
 $AT	x{%q}y	xy
 $AT	{}{%H}	{}{%H}
+$AT	€ {%Y€} {€} &#x41; {&#x41;}	€ 1997€ € &#x41; &#x41;
 ROWS
 
 # The settings file as the program writes it: UTF-8 values, a leading "@" doubled, quoted

@@ -89,4 +89,31 @@ expect_grep "style template" '"template": "件名：@\r\n"' "$WORK/styles.json"
 expect_grep "title from hex" '"title": "　"' "$WORK/styles.json"
 expect_grep "face without NUL" '"faceNameHex": "ffffffff' "$WORK/styles.json"
 
+# Any Unicode loads as the editor stores it: references for what CP932 cannot hold, the "&" of a
+# typed reference escaped, the one-way characters mapped; dump shows the characters again.
+cat >"$WORK/unicode-input.json" <<JSON
+{"class": "CMemo", "objects": [
+$(memo '"text": "café € ß 😀 &#x20AC;"'),
+$(memo '"text": "〜−‖—¢£¬"')
+]}
+JSON
+"$TOOL" load "$WORK/unicode-input.json" "$WORK/unicode.dat" || fail "unicode: load exit status $?"
+grep -qaF 'caf&#xE9; &#x20AC; &#xDF; &#x1F600; &#x26;#x20AC;' "$WORK/unicode.dat" \
+    || fail "unicode: references not stored"
+one_way=$(printf '〜−‖—¢£¬' | iconv -f UTF-8 -t CP932)
+grep -qaF "$one_way" "$WORK/unicode.dat" || fail "unicode: one-way characters not mapped"
+roundtrip unicode "$WORK/unicode.dat"
+expect_grep "unicode text" '"text": "café € ß 😀 &#x20AC;"' "$WORK/unicode.json"
+expect_grep "one-way text" '"text": "～－∥―￠￡￢"' "$WORK/unicode.json"
+grep -qF textHex "$WORK/unicode.json" && fail "unicode: the encoder's references need no Hex keys"
+
+# An old file whose text holds "&#x" the encoder would not have written reads it as typed and
+# keeps its bytes without a Hex key.
+printf '%s' "$(memo '"text": "", "textHex": "26237834313b26237832306163"')" \
+    | sed '1s/^/{"class": "CMemo", "objects": [/; $s/$/]}/' >"$WORK/literal-input.json"
+"$TOOL" load "$WORK/literal-input.json" "$WORK/literal.dat" || fail "literal: load exit status $?"
+roundtrip literal "$WORK/literal.dat"
+expect_grep "literal text" '"text": "&#x41;&#x20ac"' "$WORK/literal.json"
+grep -qF textHex "$WORK/literal.json" && fail "literal: a text as typed needs no Hex key"
+
 finish

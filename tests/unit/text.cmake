@@ -1,5 +1,6 @@
 add_executable(text_tests
   text_COleDateTime.cpp
+  text_CharRef.cpp
   text_Cp932.cpp
   text_DateFormat.cpp
   text_DateMacros.cpp

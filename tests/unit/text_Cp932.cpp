@@ -124,7 +124,12 @@ TEST(Cp932, UnmappableBecomesOneQuestionMarkPerCharacter)
     EXPECT_EQ(cp932::FromUtf8("x\xff\xfe"), "x??") << "malformed UTF-8";
     EXPECT_EQ(cp932::FromUtf8("x\xe3\x81"), "x?") << "cut sequence";
     EXPECT_EQ(cp932::FromUtf8("x\xe3\x81y"), "x?y") << "cut sequence";
-    EXPECT_EQ(cp932::FromUtf16(u"表ｱ€😀a"), "\x95\x5c\xb1??a");
+}
+
+// The wide form of the memo file keeps every character as a note does; a lone surrogate is none.
+TEST(Cp932, WideStringsKeepWhatCp932CannotHold)
+{
+    EXPECT_EQ(cp932::FromUtf16(u"表ｱ€😀a&#x20AC;"), "\x95\x5c\xb1&#x20AC;&#x1F600;a&#x26;#x20AC;");
     EXPECT_EQ(cp932::FromUtf16(std::u16string { u'a', char16_t(0xd800), u'b', char16_t(0xdc00) }), "a?b?");
     EXPECT_EQ(cp932::FromUtf16(u""), "");
 }
