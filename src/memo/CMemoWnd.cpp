@@ -27,6 +27,7 @@
 #include "platform/MenuTable.h"
 #include "platform/Sound.h"
 #include "platform/SystemColors.h"
+#include "platform/WindowCovering.h"
 #include "platform/WindowLayer.h"
 #include "resource.h"
 
@@ -339,8 +340,8 @@ void CMemoWnd::OnTimer(int id)
         if (!m_memo.NeedsTimer())
             m_timer1.stop();
     }
-    // A note not shown is not expanded: it catches up when it is shown.
-    if (!isVisible()) {
+    // A note not shown, or wholly covered, is not expanded: it catches up when it is seen.
+    if (!isVisible() || m_covered) {
         m_textStale = true;
         return;
     }
@@ -437,6 +438,11 @@ void CMemoWnd::showEvent(QShowEvent* event)
     if (!m_watchingExposes && windowHandle()) {
         m_watchingExposes = true;
         windowHandle()->installEventFilter(this);
+        WatchCovering(this, [this](bool covered) {
+            m_covered = covered;
+            if (!covered && m_textStale && isVisible())
+                RefreshText();
+        });
     }
     if (m_textStale)
         RefreshText();

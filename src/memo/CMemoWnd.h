@@ -105,6 +105,7 @@ private:
     bool m_blinkInverted = false;
     int m_blinkTogglesLeft = 0; // 0: until acknowledged
     bool m_textStale = false; // a refresh tick came while the note was not shown
+    bool m_covered = false; // wholly under other windows, as the X server says
     bool m_releasePending = false;
     bool m_watchingExposes = false;
     bool m_stranded = false; // shown at m_strandedPlace instead of the record's place
