@@ -86,6 +86,8 @@ bool CMemoApp::InitInstance()
 
 int CMemoApp::ExitInstance()
 {
+    // No note is made for a main frame that is gone.
+    StopLoadingMemos();
     m_mainFrame.reset();
     if (m_store) {
         if (SettingsStoreInstance() == m_store.get())
