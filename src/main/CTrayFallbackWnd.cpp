@@ -39,11 +39,6 @@ void CTrayFallbackWnd::SetStatusLine(const QString& text)
     m_status->setVisible(!text.isEmpty());
 }
 
-QString CTrayFallbackWnd::StatusLine() const
-{
-    return m_status->text();
-}
-
 void CTrayFallbackWnd::closeEvent(QCloseEvent* event)
 {
     if (m_bCloseAllowed) {

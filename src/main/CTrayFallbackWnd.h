@@ -17,7 +17,6 @@ public:
     void AllowClose() { m_bCloseAllowed = true; }
     // A line under the text (how far the notes are made); hidden when empty.
     void SetStatusLine(const QString& text);
-    QString StatusLine() const;
 
 signals:
     void Command(int id);

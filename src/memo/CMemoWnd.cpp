@@ -364,8 +364,7 @@ void CMemoWnd::paintEvent(QPaintEvent*)
 {
     // Once this paint is on the screen the X server shows it; the image behind it (one per note,
     // the most of a note's memory) is only needed again when the note is exposed.
-    // A note whose text is refreshed keeps it: it may well paint again within a second.
-    if (!m_releasePending && !m_timer1.isActive()) {
+    if (!m_releasePending) {
         m_releasePending = true;
         QTimer::singleShot(0, this, &CMemoWnd::ReleaseBackingStore);
     }
