@@ -8,8 +8,11 @@
 
 #include "ExitSignals.h"
 #include "doc/DataFiles.h"
+#include "doc/DataWatcher.h"
+#include "edit/CEditFrame.h"
 #include "main/CMainFrame.h"
 #include "memo/MemoLoading.h"
+#include "memo/MemoReload.h"
 #include "model/CMemoList.h"
 #include "model/Settings.h"
 #include "platform/DialogLook.h"
@@ -69,6 +72,7 @@ bool CMemoApp::InitInstance()
         frame->RequestExit();
     });
 
+    InstallMemoReload();
     // The notes are made from the event loop, so the tray, the hotkeys and the menus answer
     // meanwhile; the styles are there for the first new note.
     StartLoadingMemos([frame](std::size_t made, std::size_t total) { frame->ShowLoadingProgress(made, total); });
@@ -81,6 +85,12 @@ bool CMemoApp::InitInstance()
         return false;
     }
     frame->ShowTaskbarEntry(TaskBar != 0);
+    m_dataWatcher = std::make_unique<DataWatcher>();
+    QObject::connect(m_dataWatcher.get(), &DataWatcher::PhraseFileChanged, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* edit = qobject_cast<CEditFrame*>(w))
+                edit->LoadPhrases();
+    });
     return true;
 }
 
@@ -88,6 +98,7 @@ int CMemoApp::ExitInstance()
 {
     // No note is made for a main frame that is gone.
     StopLoadingMemos();
+    m_dataWatcher.reset();
     m_mainFrame.reset();
     if (m_store) {
         if (SettingsStoreInstance() == m_store.get())

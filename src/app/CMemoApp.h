@@ -2,6 +2,7 @@
 
 #include <memory>
 
+class DataWatcher;
 class CMainFrame;
 class CQtSettingsStore;
 class SingleInstance;
@@ -22,6 +23,7 @@ private:
     std::unique_ptr<SingleInstance> m_instanceLock;
     std::unique_ptr<CQtSettingsStore> m_store;
     std::unique_ptr<CMainFrame> m_mainFrame;
+    std::unique_ptr<DataWatcher> m_dataWatcher;
     bool m_notesEndWithProcess = false;
     bool m_exitRequested = false; // a signal or the session's end asked the program to close
 };

@@ -4,22 +4,26 @@
 #include <QCoreApplication>
 #include <cstdio>
 
-int ParseCommandLine(int argc, char** argv, StartOptions& options)
+namespace {
+QString Text(const char* source)
 {
-    // The parser needs an application object for the arguments and the program name; the real
-    // one cannot exist yet, because it needs the display.
-    int coreArgc = argc;
-    QCoreApplication core(coreArgc, argv);
+    return QCoreApplication::translate("CommandLine", source);
+}
+} // namespace
 
+int ParseCommandLine(StartOptions& options)
+{
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Sticky notes on the desktop."));
+    parser.setApplicationDescription(Text(QT_TRANSLATE_NOOP("CommandLine", "デスクトップに貼る付箋メモ。")));
     // Qt's own single-dash options (-session from a session manager, -display) stay whole.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help(
-        { QStringLiteral("h"), QStringLiteral("help") }, QStringLiteral("Show this help and exit."));
-    const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Show the version and exit."));
+        { QStringLiteral("h"), QStringLiteral("help") }, Text(QT_TRANSLATE_NOOP("CommandLine", "この説明を表示して終了します。")));
+    const QCommandLineOption version(
+        QStringLiteral("version"), Text(QT_TRANSLATE_NOOP("CommandLine", "バージョンを表示して終了します。")));
     const QCommandLineOption dataDir(QStringLiteral("data-dir"),
-        QStringLiteral("Keep the notes, styles and phrases in DIR (default: $XDG_DATA_HOME/Fusenpad97)."),
+        Text(QT_TRANSLATE_NOOP(
+            "CommandLine", "メモ、スタイル、語句を DIR に置きます (既定: $XDG_DATA_HOME/Fusenpad97)。")),
         QStringLiteral("DIR"));
     QCommandLineOption session(QStringLiteral("session"), QString(), QStringLiteral("ID"));
     session.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -29,9 +33,11 @@ int ParseCommandLine(int argc, char** argv, StartOptions& options)
 
     if (!parser.parse(QCoreApplication::arguments()) || !parser.positionalArguments().isEmpty()) {
         const QString why = parser.errorText().isEmpty()
-            ? QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst())
+            ? Text(QT_TRANSLATE_NOOP("CommandLine", "余分な引数 '%1' があります。"))
+                  .arg(parser.positionalArguments().constFirst())
             : parser.errorText();
-        std::fprintf(stderr, "fusenpad97: %s\nTry 'fusenpad97 --help'.\n", qPrintable(why));
+        std::fprintf(stderr, "fusenpad97: %s\n%s\n", qPrintable(why),
+            qPrintable(Text(QT_TRANSLATE_NOOP("CommandLine", "詳しくは 'fusenpad97 --help' を実行してください。"))));
         return 2;
     }
     if (parser.isSet(help)) {
@@ -45,7 +51,8 @@ int ParseCommandLine(int argc, char** argv, StartOptions& options)
     if (parser.isSet(dataDir)) {
         options.dataDir = parser.value(dataDir);
         if (options.dataDir.isEmpty()) {
-            std::fputs("fusenpad97: --data-dir needs a folder.\n", stderr);
+            std::fprintf(stderr, "fusenpad97: %s\n",
+                qPrintable(Text(QT_TRANSLATE_NOOP("CommandLine", "--data-dir にはフォルダを指定してください。"))));
             return 2;
         }
     }

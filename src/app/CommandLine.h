@@ -9,6 +9,7 @@ struct StartOptions {
     QByteArray display; // Qt's -display, for the X server check
 };
 
-// Parses the options before any window system is touched, so --help and --version work
-// without a display. Returns -1 when the program is to start, else the exit status.
-int ParseCommandLine(int argc, char** argv, StartOptions& options);
+// Parses the options of the running core application object, before any window system is
+// touched, so --help and --version work without a display. Returns -1 when the program is to
+// start, else the exit status.
+int ParseCommandLine(StartOptions& options);

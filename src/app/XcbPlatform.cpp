@@ -1,5 +1,6 @@
 #include "XcbPlatform.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <xcb/xcb.h>
@@ -8,7 +9,9 @@ bool SelectXcbPlatform(const QByteArray& display)
 {
     const QByteArray asked = qgetenv("QT_QPA_PLATFORM");
     if (!asked.isEmpty() && asked != "xcb" && !asked.startsWith("xcb:")) {
-        std::fprintf(stderr, "fusenpad97: QT_QPA_PLATFORM=%s is ignored; using xcb.\n", asked.constData());
+        std::fprintf(stderr, "fusenpad97: %s\n",
+            qPrintable(QCoreApplication::translate("XcbPlatform", "QT_QPA_PLATFORM=%1 は使わず、xcb を使います。")
+                    .arg(QString::fromLocal8Bit(asked))));
         qputenv("QT_QPA_PLATFORM", "xcb");
     } else if (asked.isEmpty()) {
         qputenv("QT_QPA_PLATFORM", "xcb");
@@ -26,8 +29,11 @@ bool SelectXcbPlatform(const QByteArray& display)
     const bool ok = xcb_connection_has_error(connection) == 0;
     xcb_disconnect(connection);
     if (!ok && (name == nullptr || *name == '\0'))
-        std::fputs("fusenpad97: no X display to start on (DISPLAY is not set).\n", stderr);
+        std::fprintf(stderr, "fusenpad97: %s\n",
+            qPrintable(QCoreApplication::translate("XcbPlatform", "起動する X ディスプレイがありません (DISPLAY が未設定です)。")));
     else if (!ok)
-        std::fprintf(stderr, "fusenpad97: cannot connect to the X display \"%s\".\n", name);
+        std::fprintf(stderr, "fusenpad97: %s\n",
+            qPrintable(QCoreApplication::translate("XcbPlatform", "X ディスプレイ \"%1\" に接続できません。")
+                    .arg(QString::fromLocal8Bit(name))));
     return ok;
 }

@@ -1,8 +1,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QLibraryInfo>
-#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 
@@ -11,28 +9,39 @@
 #include "DataDirectory.h"
 #include "XcbPlatform.h"
 #include "doc/DataFiles.h"
+#include "platform/AccessibleNames.h"
+#include "platform/LegacyWindowName.h"
 #include "platform/MessageBox.h"
+#include "platform/Translations.h"
 
 int main(int argc, char** argv)
 {
+    const QString language = UiLanguage();
     StartOptions options;
-    if (const int status = ParseCommandLine(argc, argv, options); status >= 0)
-        return status;
-    if (!SelectXcbPlatform(options.display))
-        return 1;
+    {
+        // The command line and the display check need an application object for the arguments
+        // and the translations; the real one cannot exist yet, because it needs the display.
+        int coreArgc = argc;
+        QCoreApplication core(coreArgc, argv);
+        InstallTranslators(language);
+        if (const int status = ParseCommandLine(options); status >= 0)
+            return status;
+        if (!SelectXcbPlatform(options.display))
+            return 1;
+    }
     QApplication app(argc, argv);
-    // The standard buttons and dialogs speak the program's language.
-    QTranslator qtTexts;
-    if (qtTexts.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
+    InstallAccessibleNames();
+    InstallLegacyWindowNames();
+    InstallTranslators(language);
 
     // A program started from a menu has no meaningful working directory: the data directory
     // is fixed here, absolute, for the whole run.
     const QString dataDir
         = QFileInfo(options.dataDir.isEmpty() ? DefaultDataDirectory() : options.dataDir).absoluteFilePath();
     if (const QString error = PrepareDataDirectory(dataDir); !error.isEmpty()) {
-        std::fprintf(stderr, "fusenpad97: cannot use the data directory: %s\n", qPrintable(error));
-        MessageBox::Show(QStringLiteral("ﾃﾞｰﾀﾌｫﾙﾀﾞを使えません。\n\n%1").arg(error), MessageBox::Stop);
+        std::fprintf(stderr, "fusenpad97: %s\n",
+            qPrintable(QCoreApplication::translate("main", "データフォルダを使えません: %1").arg(error)));
+        MessageBox::Show(QCoreApplication::translate("main", "ﾃﾞｰﾀﾌｫﾙﾀﾞを使えません。\n\n%1").arg(error), MessageBox::Stop);
         return 1;
     }
     g_startDir = QFile::encodeName(dataDir).toStdString();

@@ -1,5 +1,6 @@
 #include "DataFiles.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -7,11 +8,14 @@
 #include <cstdio>
 #include <vector>
 
+#include "DataSync.h"
+#include "IProgramHost.h"
 #include "MemoListCompletion.h"
 #include "model/CMemoList.h"
 #include "model/CStyleList.h"
 #include "model/DailyBackup.h"
 #include "model/MemoFile.h"
+#include "platform/CoreTexts.h"
 #include "platform/MessageBox.h"
 #include "text/COleDateTime.h"
 
@@ -24,42 +28,83 @@ std::string DataFilePath(const std::string& name)
 }
 
 namespace {
-// The day's first save keeps a copy of the file as it was. A failed copy never stops the save
-// and is told once a day.
-void BackupBeforeSave(const char* fileName)
+// The day's first save keeps a copy of the file as it was. A failed copy never stops the save.
+bool BackupBeforeSave(const char* fileName, std::string& error)
+{
+    const COleDateTime now = COleDateTime::GetCurrentTime();
+    return BackupDataFile(g_startDir, fileName, now.GetYear(), now.GetMonth(), now.GetDay(), kBackupsKept, error);
+}
+
+// One failure, one message: a failed save says that no backup was made either; the backup's
+// own message (once a day) only when the save went through.
+void ReportSave(const FileResult& saved, bool backedUp, const std::string& backupError, const QString& saveError,
+    bool tell = true)
 {
     static int s_reportedDay = 0;
-    const COleDateTime now = COleDateTime::GetCurrentTime();
-    std::string error;
-    if (BackupDataFile(
-            g_startDir, fileName, now.GetYear(), now.GetMonth(), now.GetDay(), kBackupsKept, error))
+    if (!tell)
         return;
+    if (!saved.ok) {
+        QString text = saveError;
+        if (!backedUp)
+            text += QCoreApplication::translate("DataFiles", "\n\nﾊﾞｯｸｱｯﾌﾟも作成できませんでした。\n")
+                + TranslateCoreText(backupError);
+        MessageBox::Show(text, MessageBox::Stop);
+        return;
+    }
+    if (backedUp)
+        return;
+    const COleDateTime now = COleDateTime::GetCurrentTime();
     const int day = now.GetYear() * 10000 + now.GetMonth() * 100 + now.GetDay();
     if (day == s_reportedDay)
         return;
     s_reportedDay = day;
-    MessageBox::Show(QStringLiteral("ﾊﾞｯｸｱｯﾌﾟを作成できませんでした。ﾃﾞｰﾀは保存します。\n\n")
-            + QString::fromStdString(error),
+    MessageBox::Show(QCoreApplication::translate("DataFiles", "ﾊﾞｯｸｱｯﾌﾟを作成できませんでした。ﾃﾞｰﾀは保存します。\n\n")
+            + TranslateCoreText(backupError),
         MessageBox::Warning);
+}
+
+std::vector<const CMemo*> OurMemos()
+{
+    return std::vector<const CMemo*>(g_memoList.begin(), g_memoList.end());
+}
+
+// Another program's version that cannot be read is kept aside before ours replaces it, and
+// the user is told where, without a box that an unattended exit would wait for.
+void KeepUnreadable(SyncOutcome outcome, const char* fileName)
+{
+    if (outcome != SyncOutcome::NotReadable)
+        return;
+    const std::string aside = SetAsideBrokenFile(DataFilePath(fileName));
+    IProgramHost* host = ProgramHost();
+    if (!host || aside.empty())
+        return;
+    host->ShowNotice(QCoreApplication::translate("DataFiles", "別のﾌﾟﾛｸﾞﾗﾑが書いた%1を読めなかったため、「%2」として残しました。")
+                         .arg(QString::fromUtf8(fileName), QFile::decodeName(aside.c_str())));
 }
 } // namespace
 
 bool SaveMemoFile()
 {
     CompleteMemoList();
-    BackupBeforeSave(kMemoFileName);
-    const FileResult r = SaveMemos(DataFilePath(kMemoFileName), g_memoList);
-    if (!r.ok)
-        MessageBox::Show(QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ保存ｴﾗｰ"), MessageBox::Stop);
+    int conflicts = 0;
+    KeepUnreadable(SyncMemoFile(true, nullptr, &conflicts), kMemoFileName);
+    std::string backupError;
+    const bool backedUp = BackupBeforeSave(kMemoFileName, backupError);
+    const FileResult r = WriteMemoBase(OurMemos());
+    ReportSave(r, backedUp, backupError, QCoreApplication::translate("DataFiles", "ﾃﾞｰﾀﾌｧｲﾙ保存ｴﾗｰ"));
+    TellConflicts(conflicts);
     return r.ok;
 }
 
 bool SaveStyleFile()
 {
-    BackupBeforeSave(kStyleFileName);
-    const FileResult r = SaveStyles(DataFilePath(kStyleFileName), g_styleList);
-    if (!r.ok)
-        MessageBox::Show(QStringLiteral("ｽﾀｲﾙﾌｧｲﾙ保存ｴﾗｰ"), MessageBox::Stop);
+    int conflicts = 0;
+    KeepUnreadable(SyncStyleFile(&conflicts), kStyleFileName);
+    std::string backupError;
+    const bool backedUp = BackupBeforeSave(kStyleFileName, backupError);
+    const FileResult r = WriteStyleBase();
+    ReportSave(r, backedUp, backupError, QCoreApplication::translate("DataFiles", "ｽﾀｲﾙﾌｧｲﾙ保存ｴﾗｰ"));
+    TellConflicts(conflicts);
     return r.ok;
 }
 
@@ -68,17 +113,34 @@ bool g_bUnattendedExit = false;
 bool SaveMemoFileAtExit()
 {
     CompleteMemoList();
-    const FileResult r = SaveMemos(DataFilePath(kMemoFileName), g_memoList);
-    if (r.ok)
+    // Another version written meanwhile is merged into what is written, not into the windows
+    // that are about to go.
+    std::vector<CMemo> merged;
+    const SyncOutcome outcome = SyncMemoFile(false, &merged);
+    KeepUnreadable(outcome, kMemoFileName);
+    std::vector<const CMemo*> records = OurMemos();
+    if (outcome == SyncOutcome::Merged) {
+        records.clear();
+        for (const CMemo& record : merged)
+            records.push_back(&record);
+    }
+    std::string backupError;
+    const bool backedUp = BackupBeforeSave(kMemoFileName, backupError);
+    const FileResult r = WriteMemoBase(records);
+    if (r.ok) {
+        ReportSave(r, backedUp, backupError, QString(), !g_bUnattendedExit);
         return true;
-    if (!g_bUnattendedExit)
-        MessageBox::Show(QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ保存ｴﾗｰ"), MessageBox::Stop);
+    }
+    ReportSave(r, backedUp, backupError, QCoreApplication::translate("DataFiles", "ﾃﾞｰﾀﾌｧｲﾙ保存ｴﾗｰ"), !g_bUnattendedExit);
     const QString where = WriteRescueCopy();
     if (where.isEmpty())
-        std::fprintf(stderr, "Fusenpad97: %s; no rescue copy could be written\n", r.error.c_str());
+        std::fprintf(stderr, "Fusenpad97: %s\n",
+            qPrintable(QCoreApplication::translate("DataFiles", "%1; 救出用のコピーを書けませんでした")
+                    .arg(TranslateCoreText(r.error))));
     else
-        std::fprintf(stderr, "Fusenpad97: %s; rescue copy of the notes and styles written to %s\n",
-            r.error.c_str(), QFile::encodeName(where).constData());
+        std::fprintf(stderr, "Fusenpad97: %s\n",
+            qPrintable(QCoreApplication::translate("DataFiles", "%1; メモとスタイルの救出用のコピーを %2 に書きました")
+                    .arg(TranslateCoreText(r.error), where)));
     return false;
 }
 
@@ -119,11 +181,11 @@ void ReportRescueCopies()
     if (folders.isEmpty())
         return;
     QString text
-        = QStringLiteral("前回の終了時にﾒﾓを保存できなかったため、救出用のｺﾋﾟｰを残してあります。\n\n");
+        = QCoreApplication::translate("DataFiles", "前回の終了時にﾒﾓを保存できなかったため、救出用のｺﾋﾟｰを残してあります。\n\n");
     for (const QString& folder : folders)
         text += root.filePath(folder) + QLatin1Char('\n');
-    text += QStringLiteral("\n中の Fusenpad.dat と MemoStyl.dat を終了後にﾃﾞｰﾀﾌｫﾙﾀﾞ（%1）へ戻すと、"
-                           "そのときのﾒﾓとｽﾀｲﾙが読み込まれます。不要になったらﾌｫﾙﾀﾞを削除してください。")
+    text += QCoreApplication::translate("DataFiles", "\n中の Fusenpad.dat と MemoStyl.dat を終了後にﾃﾞｰﾀﾌｫﾙﾀﾞ（%1）へ戻すと、"
+                                         "そのときのﾒﾓとｽﾀｲﾙが読み込まれます。不要になったらﾌｫﾙﾀﾞを削除してください。")
                 .arg(QFile::decodeName(g_startDir.c_str()));
     MessageBox::Show(text, MessageBox::Warning);
 }
@@ -137,14 +199,17 @@ std::string SetAsideBrokenFile(const std::string& path)
 void ReportBrokenFile(const char* kind, const std::string& path, const FileResult& r, std::size_t kept,
     const char* unit, const std::string& aside)
 {
-    QString text = QString::fromUtf8(kind) + QStringLiteral("を最後まで読み込めませんでした。\n\n")
+    QString text = QCoreApplication::translate("DataFiles", "%1を最後まで読み込めませんでした。\n\n")
+                       .arg(QCoreApplication::translate("DataFiles", kind))
         + QFile::decodeName(path.c_str()) + QLatin1Char('\n')
-        + QStringLiteral("理由: %1（%2ﾊﾞｲﾄ目）\n\n").arg(QString::fromStdString(r.error)).arg(r.offset)
-        + QStringLiteral("読み込めた%1件の%2で起動します。\n").arg(kept).arg(QString::fromUtf8(unit));
+        + QCoreApplication::translate("DataFiles", "理由: %1（%2ﾊﾞｲﾄ目）\n\n").arg(TranslateCoreText(r.error)).arg(r.offset)
+        + QCoreApplication::translate("DataFiles", "読み込めた%1件の%2で起動します。\n")
+              .arg(kept)
+              .arg(QCoreApplication::translate("DataFiles", unit));
     if (aside.empty())
-        text += QStringLiteral("元のﾌｧｲﾙを別名で残せませんでした。保存すると上書きされます。");
+        text += QCoreApplication::translate("DataFiles", "元のﾌｧｲﾙを別名で残せませんでした。保存すると上書きされます。");
     else
-        text += QStringLiteral("元のﾌｧｲﾙは「%1」として残しました。").arg(QFile::decodeName(aside.c_str()));
+        text += QCoreApplication::translate("DataFiles", "元のﾌｧｲﾙは「%1」として残しました。").arg(QFile::decodeName(aside.c_str()));
     MessageBox::Show(text, MessageBox::Warning);
 }
 
@@ -153,11 +218,12 @@ void LoadStyleFile()
     const std::string path = DataFilePath(kStyleFileName);
     RemoveLeftoverTemporaries(path);
     const std::size_t before = g_styleList.GetCount();
-    const FileResult r = LoadStyles(path, g_styleList);
+    const FileResult r = LoadStyleBase(path, g_styleList);
     if (r.ok || r.missing)
         return;
     const std::string aside = SetAsideBrokenFile(path);
     if (!aside.empty())
         SaveStyleFile();
-    ReportBrokenFile("ｽﾀｲﾙﾌｧｲﾙ", path, r, g_styleList.GetCount() - before, "ｽﾀｲﾙ", aside);
+    ReportBrokenFile(QT_TRANSLATE_NOOP("DataFiles", "ｽﾀｲﾙﾌｧｲﾙ"), path, r, g_styleList.GetCount() - before,
+        QT_TRANSLATE_NOOP("DataFiles", "ｽﾀｲﾙ"), aside);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+class QString;
 class QWidget;
 
 // What any window may ask of the program around it: program-wide commands and windows.
@@ -15,6 +16,8 @@ public:
     virtual void ShowOptions() = 0;
     // The owner of the program's modal dialogs.
     virtual QWidget* DialogOwner() = 0;
+    // Tells the user something without waiting for an answer (the tray's message).
+    virtual void ShowNotice(const QString& text) { (void)text; }
 
 protected:
     ~IProgramHost() = default;

@@ -1,7 +1,10 @@
 #include "TrashBin.h"
 
+#include <QCoreApplication>
+
 #include "DataFiles.h"
 #include "model/MemoTrash.h"
+#include "platform/CoreTexts.h"
 #include "platform/MessageBox.h"
 
 namespace {
@@ -14,7 +17,8 @@ std::vector<CMemo> ReadTrashBin()
     std::vector<CMemo> records;
     const FileResult r = LoadTrash(path, records);
     if (!r.ok && !r.missing)
-        ReportBrokenFile("削除したﾒﾓのﾌｧｲﾙ", path, r, records.size(), "ﾒﾓ", SetAsideBrokenFile(path));
+        ReportBrokenFile(QT_TRANSLATE_NOOP("DataFiles", "削除したﾒﾓのﾌｧｲﾙ"), path, r, records.size(),
+            QT_TRANSLATE_NOOP("DataFiles", "ﾒﾓ"), SetAsideBrokenFile(path));
     return records;
 }
 
@@ -23,7 +27,7 @@ bool WriteTrashBin(const std::vector<CMemo>& records)
     const FileResult r = SaveTrash(DataFilePath(kTrashFileName), records);
     if (!r.ok && !s_writeFailureTold) {
         s_writeFailureTold = true;
-        MessageBox::Show(QStringLiteral("削除したﾒﾓを保存できませんでした。\n\n") + QString::fromStdString(r.error),
+        MessageBox::Show(QCoreApplication::translate("DataFiles", "削除したﾒﾓを保存できませんでした。\n\n") + TranslateCoreText(r.error),
             MessageBox::Warning);
     }
     return r.ok;

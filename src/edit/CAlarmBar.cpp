@@ -10,7 +10,7 @@
 
 CAlarmBar::CAlarmBar(QWidget* parent)
     : QWidget(parent)
-    , m_check(new QCheckBox(QString::fromUtf8("ｱﾗｰﾑ"), this))
+    , m_check(new QCheckBox(tr("ｱﾗｰﾑ"), this))
     , m_date(new QLineEdit(this))
 {
     m_check->setObjectName(QStringLiteral("ctl%1").arg(ID_ALARM));
@@ -18,6 +18,8 @@ CAlarmBar::CAlarmBar(QWidget* parent)
     m_date->setObjectName(QStringLiteral("ctl%1").arg(IDC_SCHEDULE));
     m_date->setStatusTip(EditStatusPrompt(IDC_SCHEDULE));
     m_date->setToolTip(EditToolTip(IDC_SCHEDULE));
+    m_date->setAccessibleName(EditStatusPrompt(IDC_SCHEDULE));
+    m_date->setAccessibleDescription(EditToolTip(IDC_SCHEDULE));
     // Room for "yyyy/mm/dd hh:mm" with a little margin, as the field's 60 dialog units give.
     m_date->setMinimumWidth(m_date->fontMetrics().horizontalAdvance(QStringLiteral("0000/00/00 00:00")) + 16);
 

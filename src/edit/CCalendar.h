@@ -26,6 +26,9 @@ public:
     void SetMonth(int year, int month);
     // 1070 previous month, 1071 next month.
     void OnCommand(int id);
+    // The day the keyboard reaches the grid at (the one day cell in the focus chain).
+    int FocusDay() const { return m_focusDay; }
+    CDayCell* DayCell(int day) const; // nullptr for a day the shown month does not have
 
 signals:
     // A day cell was clicked; arrives after the click was handled.
@@ -34,4 +37,8 @@ signals:
 
 private:
     void CreateCalendarCells();
+    void StepFocus(int days);
+    void SetFocusDay(int day);
+
+    int m_focusDay = 1;
 };

@@ -1,6 +1,7 @@
 #include "CDayCell.h"
 
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -9,7 +10,9 @@
 #include "text/JapaneseHolidays.h"
 
 namespace {
-const char* const kWeekdayNames[7] = { "日", "月", "火", "水", "木", "金", "土" };
+const char* const kWeekdayNames[7] = { QT_TRANSLATE_NOOP("CDayCell", "日"), QT_TRANSLATE_NOOP("CDayCell", "月"),
+    QT_TRANSLATE_NOOP("CDayCell", "火"), QT_TRANSLATE_NOOP("CDayCell", "水"), QT_TRANSLATE_NOOP("CDayCell", "木"),
+    QT_TRANSLATE_NOOP("CDayCell", "金"), QT_TRANSLATE_NOOP("CDayCell", "土") };
 }
 
 CDayCell::CDayCell(int index, const QRect& rect, QWidget* parent)
@@ -21,7 +24,7 @@ CDayCell::CDayCell(int index, const QRect& rect, QWidget* parent)
     setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
     setObjectName(QStringLiteral("ctl%1").arg(IsHeader() ? IDC_STATIC_NONE : IDC_DAY_CELL));
     if (IsHeader())
-        setText(QString::fromUtf8(kWeekdayNames[index]));
+        setText(tr(kWeekdayNames[index]));
     show();
 }
 
@@ -56,6 +59,36 @@ void CDayCell::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton && !IsHeader() && m_day != 0)
         emit picked(m_day);
     QLabel::mousePressEvent(event);
+}
+
+void CDayCell::keyPressEvent(QKeyEvent* event)
+{
+    if (IsHeader() || m_day == 0 || event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
+        QLabel::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left:
+        emit stepFocus(-1);
+        break;
+    case Qt::Key_Right:
+        emit stepFocus(1);
+        break;
+    case Qt::Key_Up:
+        emit stepFocus(-7);
+        break;
+    case Qt::Key_Down:
+        emit stepFocus(7);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        emit picked(m_day); // as a click does
+        break;
+    default:
+        QLabel::keyPressEvent(event);
+        break;
+    }
 }
 
 void CDayCell::paintEvent(QPaintEvent* event)

@@ -23,8 +23,11 @@ public:
 
 signals:
     void picked(int day);
+    // An arrow key on a focused day: move the focus by that many days.
+    void stepFocus(int days);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };

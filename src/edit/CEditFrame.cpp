@@ -10,8 +10,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolButton>
 #include <QWindow>
 
 #include "CAlarmBar.h"
@@ -25,6 +27,7 @@
 #include "EditMenu.h"
 #include "EditPrompts.h"
 #include "PhraseFile.h"
+#include "doc/DataSync.h"
 #include "ToolBarStyle.h"
 #include "doc/BusyState.h"
 #include "doc/DataFiles.h"
@@ -73,6 +76,27 @@ std::string TrimTrailingBlanks(const std::string& text)
     return text.substr(0, end);
 }
 
+// A toolbar button is named by its command alone: the menu text without the mnemonic, the tab
+// and the shortcut; the shortcut goes into the description.
+void NameToolButtons(QToolBar* bar)
+{
+    static const QRegularExpression mnemonic(QStringLiteral("\\(&?[A-Za-z0-9]\\)$"));
+    for (QAction* a : bar->actions()) {
+        QWidget* button = bar->widgetForAction(a);
+        if (a->isSeparator() || !qobject_cast<QToolButton*>(button))
+            continue;
+        QString name = a->text().section(QLatin1Char('\t'), 0, 0).trimmed();
+        name.remove(mnemonic);
+        name.remove(QLatin1Char('&'));
+        button->setAccessibleName(name.trimmed());
+        QString keys = a->shortcut().toString(QKeySequence::NativeText);
+        if (keys.isEmpty()) // a key the editor handles itself, shown in the menu text
+            keys = a->text().section(QLatin1Char('\t'), 1).trimmed();
+        button->setAccessibleDescription(
+            keys.isEmpty() ? a->statusTip() : QStringLiteral("%1 (%2)").arg(a->statusTip(), keys));
+    }
+}
+
 void PostToMainFrame(int id)
 {
     if (IProgramHost* host = ProgramHost())
@@ -88,8 +112,8 @@ CEditFrame::CEditFrame(const CMemo* memo, QWidget* parent)
     , m_wndEditBar(new QToolBar(this))
     , m_wndAlarmBar(new CAlarmBar)
     , m_wndInputBar(new CInputBar)
-    , m_alarmDock(new QDockWidget(QString::fromUtf8("ｱﾗｰﾑ"), this))
-    , m_inputDock(new QDockWidget(QString::fromUtf8("入力支援"), this))
+    , m_alarmDock(new QDockWidget(tr("ｱﾗｰﾑ"), this))
+    , m_inputDock(new QDockWidget(tr("入力支援"), this))
     , m_idleLabel(new QLabel(EditIdleText()))
     , m_busy(std::make_unique<CBusyGuard>())
 {
@@ -97,10 +121,14 @@ CEditFrame::CEditFrame(const CMemo* memo, QWidget* parent)
         m_memo.Copy(*memo);
     m_pEditMemoWnd = memo ? memo->m_owner : nullptr;
     m_editMemoGuard = m_pEditMemoWnd;
+    if (m_pEditMemoWnd) {
+        m_editedRecord = &m_pEditMemoWnd->m_memo;
+        MarkBeingEdited(m_editedRecord, true);
+    }
 
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("EditFrame"));
-    setWindowTitle(QString::fromUtf8("編集"));
+    setWindowTitle(tr("編集"));
     ApplyStoredPlacement();
     SetHelpPage(this, QString::fromLatin1(HelpPage::kEdit));
     SetHelpPage(m_wndAlarmBar, QString::fromLatin1(HelpPage::kAlarmBar));
@@ -110,6 +138,7 @@ CEditFrame::CEditFrame(const CMemo* memo, QWidget* parent)
     SetHelpPage(m_wndInputBar->m_calendar, QString::fromLatin1(HelpPage::kCalendar));
 
     setCentralWidget(m_wndView);
+    m_wndView->setAccessibleName(tr("本文"));
     BuildMenu();
     BuildBars();
     BuildStatusBar();
@@ -119,7 +148,7 @@ CEditFrame::CEditFrame(const CMemo* memo, QWidget* parent)
     if (m_pEditMemoWnd) {
         m_wndView->SetText(m_memo.m_text + "\r\n");
         setWindowTitle(
-            QString::fromUtf8("編集 - ") + FromCp932(FormatDate(m_memo.m_updated, kTimeStampFormat)));
+            tr("編集 - ") + FromCp932(FormatDate(m_memo.m_updated, kTimeStampFormat)));
     }
     if (!(m_memo.m_scheduled == g_neverDate))
         m_wndAlarmBar->m_date->setText(FromCp932(FormatDate(m_memo.m_scheduled, kAlarmFieldFormat)));
@@ -134,6 +163,8 @@ CEditFrame::CEditFrame(const CMemo* memo, QWidget* parent)
 
 CEditFrame::~CEditFrame()
 {
+    if (m_editedRecord)
+        MarkBeingEdited(m_editedRecord, false);
     // The children go after this part of the object: their last signals must not reach it.
     qApp->removeEventFilter(this);
     for (QObject* child : std::initializer_list<QObject*> {
@@ -172,7 +203,7 @@ void CEditFrame::FitOuterSize()
 void CEditFrame::BuildMenu()
 {
     for (const MenuEntry& popup : EditMenuTable()) {
-        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(popup.text));
+        QMenu* menu = menuBar()->addMenu(QCoreApplication::translate("Menu", popup.text));
         FillMenu(menu, popup.children);
         connect(menu, &QMenu::aboutToShow, this, [this, menu] { OnInitMenuPopup(menu); });
         for (QAction* a : menu->actions()) {
@@ -216,7 +247,7 @@ void CEditFrame::BuildBars()
         &CEditFrame::OnStyleSelChange);
 
     m_wndEditBar->setObjectName(QStringLiteral("bar%1").arg(ID_VIEW_EDITBAR));
-    m_wndEditBar->setWindowTitle(QString::fromUtf8("編集"));
+    m_wndEditBar->setWindowTitle(tr("編集"));
     m_wndEditBar->setIconSize(QSize(16, 15));
     m_wndEditBar->setAllowedAreas(Qt::AllToolBarAreas);
     m_wndEditBar->addAction(m_actions.value(ID_EDIT_UNDO));
@@ -253,6 +284,8 @@ void CEditFrame::BuildBars()
     addDockWidget(Qt::BottomDockWidgetArea, m_alarmDock);
     addDockWidget(Qt::RightDockWidgetArea, m_inputDock);
 
+    NameToolButtons(m_wndToolBar);
+    NameToolButtons(m_wndEditBar);
     for (QWidget* bar : std::initializer_list<QWidget*> { m_wndToolBar, m_wndEditBar })
         connect(static_cast<QToolBar*>(bar), &QToolBar::visibilityChanged, this,
             [this] { OnInitMenuPopup(nullptr); });
@@ -270,7 +303,7 @@ void CEditFrame::BuildStatusBar()
         int id;
         const char* text;
     } panes[] = {
-        { ID_INDICATOR_KANA, "ｶﾅ" },
+        { ID_INDICATOR_KANA, QT_TR_NOOP("ｶﾅ") },
         { ID_INDICATOR_CAPS, "CAP" },
         { ID_INDICATOR_NUM, "NUM" },
         { ID_INDICATOR_SCRL, "SCRL" },
@@ -278,11 +311,11 @@ void CEditFrame::BuildStatusBar()
     for (const auto& p : panes) {
         auto* label = new QLabel(bar);
         label->setObjectName(QStringLiteral("ctl%1").arg(p.id));
-        label->setProperty("indicatorText", QString::fromUtf8(p.text));
+        label->setProperty("indicatorText", tr(p.text));
         label->setFrameShape(QFrame::Panel);
         label->setFrameShadow(QFrame::Sunken);
         label->setAlignment(Qt::AlignCenter);
-        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QString::fromUtf8(p.text)) + 8);
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(tr(p.text)) + 8);
         bar->addPermanentWidget(label);
         m_indicators.insert(p.id, label);
     }
@@ -514,7 +547,7 @@ bool CEditFrame::ValidateSchedule()
     const std::string text = TrimTrailingBlanks(ToCp932(field->text()));
     if (text.empty()) {
         if (m_memo.m_alarm) {
-            MessageBox::Show(QString::fromUtf8("ｱﾗｰﾑ日時が指定されていません"), MessageBox::Warning);
+            MessageBox::Show(tr("ｱﾗｰﾑ日時が指定されていません"), MessageBox::Warning);
             field->setFocus();
             return false;
         }
@@ -524,7 +557,7 @@ bool CEditFrame::ValidateSchedule()
     COleDateTime when;
     if (!ParseDate(text, when)) {
         MessageBox::Show(
-            QString::fromUtf8("ｱﾗｰﾑ,ｼｰｸﾚｯﾄ表示日時ｴﾗｰ\n(yyyy/mm/dd hh:mm)"), MessageBox::Warning);
+            tr("ｱﾗｰﾑ,ｼｰｸﾚｯﾄ表示日時ｴﾗｰ\n(yyyy/mm/dd hh:mm)"), MessageBox::Warning);
         field->setFocus();
         return false;
     }

@@ -76,6 +76,7 @@ private:
 
     QMap<int, QAction*> m_actions;
     QPointer<CMemoWnd> m_editMemoGuard; // the note may go away while this window is open
+    const CMemo* m_editedRecord = nullptr; // kept from merges while this window is open
     QMap<int, QLabel*> m_indicators;
     QRect m_outer; // outer rectangle to reach once the frame's margins are known
     bool m_fitPending = false;

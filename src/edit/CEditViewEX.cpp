@@ -3,6 +3,7 @@
 #include <QAbstractUndoItem>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -142,4 +143,16 @@ bool CEditViewEX::OnCommand(int id)
     default:
         return false;
     }
+}
+
+void CEditViewEX::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && (event->modifiers() & Qt::ControlModifier)) {
+        const bool back = key == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
+        // The editor's own override keeps the focus while it is editable.
+        QWidget::focusNextPrevChild(!back);
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
 }

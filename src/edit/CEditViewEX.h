@@ -25,6 +25,10 @@ signals:
     // Anything that may change the enabling of the edit commands.
     void commandStateChanged();
 
+protected:
+    // Tab is typed; Ctrl+Tab and Ctrl+Shift+Tab move the focus on, as in other text editors.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     bool m_canUndo = false;
 };

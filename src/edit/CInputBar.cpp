@@ -34,13 +34,13 @@ CInputBar::CInputBar(QWidget* parent)
     // Created in the template's order; the calendar brings 1070, 1069, 1071 and its cells.
     m_calendar = new CCalendar(this);
     m_calendar->move(0, 0);
-    m_addDays = new QCheckBox(QStringLiteral("残／経過日数を追加"), this);
+    m_addDays = new QCheckBox(tr("残／経過日数を追加"), this);
     m_addDays->setObjectName(QStringLiteral("ctl%1").arg(IDC_ADD_DAYS));
     m_addDays->setGeometry(DialogRect(17, 103, 74, 10));
-    m_timeStamp = new QPushButton(QStringLiteral("ﾀｲﾑｽﾀﾝﾌﾟ"), this);
+    m_timeStamp = new QPushButton(tr("ﾀｲﾑｽﾀﾝﾌﾟ"), this);
     m_timeStamp->setObjectName(QStringLiteral("ctl%1").arg(IDC_TIMESTAMP));
     m_timeStamp->setGeometry(DialogRect(7, 117, 40, 14));
-    m_editPhrases = new QPushButton(QStringLiteral("編集"), this);
+    m_editPhrases = new QPushButton(tr("編集"), this);
     m_editPhrases->setObjectName(QStringLiteral("ctl%1").arg(IDC_PHRASE_EDIT));
     m_editPhrases->setGeometry(DialogRect(77, 117, 21, 14));
     m_phraseLabels = new QListWidget(this);
@@ -48,6 +48,7 @@ CInputBar::CInputBar(QWidget* parent)
     m_phraseLabels->setGeometry(DialogRect(7, 136, 91, 52));
     m_phraseLabels->setSelectionMode(QAbstractItemView::SingleSelection);
     m_phraseLabels->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_phraseLabels->setAccessibleName(InputToolTip(IDC_PHRASE_LABELS));
     m_phraseTexts = new QListWidget(this);
     m_phraseTexts->setObjectName(QStringLiteral("ctl%1").arg(IDC_PHRASE_TEXTS));
     m_phraseTexts->setGeometry(DialogRect(42, 160, 28, 28));
@@ -110,6 +111,7 @@ void CInputBar::AddPrompt(QWidget* control, int id)
     const QString tip = InputToolTip(id);
     if (!tip.isEmpty())
         control->setToolTip(tip);
+    control->setAccessibleDescription(InputStatusPrompt(id));
     control->installEventFilter(this);
 }
 

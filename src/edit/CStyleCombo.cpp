@@ -1,6 +1,7 @@
 #include "CStyleCombo.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
@@ -12,7 +13,7 @@
 
 QString StyleListTitle(const std::string& title)
 {
-    return title.empty() ? QString::fromUtf8("* ﾀｲﾄﾙ未設定 *") : FromCp932(title);
+    return title.empty() ? QCoreApplication::translate("CStyleCombo", "* ﾀｲﾄﾙ未設定 *") : FromCp932(title);
 }
 
 void DrawStyleEntry(
@@ -81,7 +82,7 @@ void CStyleCombo::DrawItem(QPainter& painter, int index, const QRect& rect, bool
         DrawStyleEntry(painter, rect, style->m_backColor, style->m_textColor, itemText(index), selected);
     else
         DrawStyleEntry(
-            painter, rect, m_curBackColor, m_curTextColor, QString::fromUtf8("現在の設定"), selected);
+            painter, rect, m_curBackColor, m_curTextColor, tr("現在の設定"), selected);
 }
 
 QSize CStyleCombo::sizeHint() const

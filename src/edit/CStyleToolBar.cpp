@@ -12,12 +12,14 @@ CStyleToolBar::CStyleToolBar(QWidget* parent)
     , m_wndStyleCombo(new CStyleCombo(this))
 {
     setObjectName(QStringLiteral("bar%1").arg(ID_VIEW_MAINBAR));
-    setWindowTitle(QString::fromUtf8("ﾒｲﾝ"));
+    setWindowTitle(tr("ﾒｲﾝ"));
     setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
     setIconSize(QSize(16, 15));
     m_wndStyleCombo->setObjectName(QStringLiteral("ctl%1").arg(IDC_STYLE_COMBO));
     m_wndStyleCombo->setStatusTip(EditStatusPrompt(IDC_STYLE_COMBO));
     m_wndStyleCombo->setToolTip(EditToolTip(IDC_STYLE_COMBO));
+    m_wndStyleCombo->setAccessibleName(EditToolTip(IDC_STYLE_COMBO));
+    m_wndStyleCombo->setAccessibleDescription(EditStatusPrompt(IDC_STYLE_COMBO));
     m_wndStyleCombo->setFixedWidth(150);
 }
 

@@ -1,8 +1,12 @@
 #include "EditIcons.h"
 
+#include <QApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
 
 #include "resource.h"
 
@@ -131,6 +135,50 @@ void Draw(QPainter& p, int id)
     }
 }
 
+constexpr int kWidth = 16, kHeight = 15; // the drawing's own grid
+
+// Draws the image at whatever size is asked, so that it is sharp at the screen's pixel ratio
+// (a fixed 16 x 15 pixmap would be stretched at 1.5, 2 or 3).
+class EditIconEngine : public QIconEngine {
+public:
+    explicit EditIconEngine(int id)
+        : m_id(id)
+    {
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size() * painter->device()->devicePixelRatio(), mode, state));
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
+    {
+        QPixmap pm(size);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        // Drawn without smoothing at every size, as at 16 x 15: crisp edges in the icon's own colours.
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.scale(qreal(size.width()) / kWidth, qreal(size.height()) / kHeight);
+        Draw(p, m_id);
+        p.end();
+        // Disabled and selected looks as the style makes them of any pixmap icon.
+        if (mode != QIcon::Normal && QApplication::style()) {
+            QStyleOption option;
+            option.palette = QApplication::palette();
+            const QPixmap generated = QApplication::style()->generatedIconPixmap(mode, pm, &option);
+            if (!generated.isNull())
+                return generated;
+        }
+        return pm;
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+    QIconEngine* clone() const override { return new EditIconEngine(m_id); }
+
+private:
+    int m_id;
+};
+
 } // namespace
 
 QIcon EditToolbarIcon(int id)
@@ -152,12 +200,5 @@ QIcon EditToolbarIcon(int id)
     default:
         return QIcon();
     }
-    QPixmap pm(16, 15);
-    pm.fill(Qt::transparent);
-    {
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing, false);
-        Draw(p, id);
-    }
-    return QIcon(pm);
+    return QIcon(new EditIconEngine(id));
 }

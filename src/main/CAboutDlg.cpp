@@ -32,14 +32,14 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     const CMemoList& memos = g_memoList;
     QListWidget* list = m_ui->ctl1013;
     list->addItem(SystemRow());
-    list->addItem(QStringLiteral("総数：%1").arg(memos.CountMemos(-1, -1, -1)));
-    list->addItem(QStringLiteral("通常：%1\t\tｼｰｸﾚｯﾄ：%2")
+    list->addItem(tr("総数：%1").arg(memos.CountMemos(-1, -1, -1)));
+    list->addItem(tr("通常：%1\t\tｼｰｸﾚｯﾄ：%2")
                       .arg(memos.CountMemos(-1, 0, -1))
                       .arg(memos.CountMemos(-1, 1, -1)));
-    list->addItem(QStringLiteral("表示：%1\t\t非表示：%2")
+    list->addItem(tr("表示：%1\t\t非表示：%2")
                       .arg(memos.CountMemos(0, -1, -1))
                       .arg(memos.CountMemos(1, -1, -1)));
-    list->addItem(QStringLiteral("固定：%1\t\t非固定：%2")
+    list->addItem(tr("固定：%1\t\t非固定：%2")
                       .arg(memos.CountMemos(-1, -1, 1))
                       .arg(memos.CountMemos(-1, -1, 0)));
     // Wide enough for the longest row: none is cut off at the right.
@@ -55,7 +55,7 @@ QString CAboutDlg::SystemRow()
     // The kernel's release as major.minor, the way the row has always shown a version.
     const QString kernel = QSysInfo::kernelVersion();
     const QRegularExpressionMatch release = QRegularExpression(QStringLiteral("^\\d+\\.\\d+")).match(kernel);
-    return QStringLiteral("OparatingSystem：%1 %2")
+    return tr("OparatingSystem：%1 %2")
         .arg(QSysInfo::prettyProductName(), release.hasMatch() ? release.captured() : kernel);
 }
 

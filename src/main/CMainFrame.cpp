@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QTimer>
+#include <cstdio>
 #include <vector>
 
 #include "CAboutDlg.h"
@@ -54,7 +55,9 @@ QIcon ProgramIcon()
     QIcon icon;
     for (const char* name : { ":/icons/fusenpad16.png", ":/icons/fusenpad32.png", ":/icons/fusenpad64.png" })
         icon.addFile(QString::fromLatin1(name));
-    return icon;
+    // The installed hicolor sizes (the desktop entry's icon) give every scale its own picture;
+    // the built-in three where the program is not installed.
+    return QIcon::fromTheme(QStringLiteral("io.github.fusenpad97.Fusenpad97"), icon);
 }
 } // namespace
 
@@ -188,6 +191,15 @@ void CMainFrame::OnTrayHostChanged()
         m_trayFallback->SetStatusLine(m_loadingText);
     }
     m_trayFallback->showNormal();
+}
+
+void CMainFrame::ShowNotice(const QString& text)
+{
+    if (m_trayFallback && m_trayFallback->isVisible())
+        m_trayFallback->ShowNotice(text);
+    else if (m_trayIcon && m_trayIcon->isVisible())
+        m_trayIcon->showMessage(QStringLiteral("Fusenpad97"), text, QSystemTrayIcon::Information);
+    std::fprintf(stderr, "Fusenpad97: %s\n", text.toLocal8Bit().constData());
 }
 
 void CMainFrame::HotKeys(int mode)

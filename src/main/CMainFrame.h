@@ -39,6 +39,7 @@ public:
     void OnCommand(int id) override;
     void PostCommand(int id) override;
     QWidget* DialogOwner() override { return this; }
+    void ShowNotice(const QString& text) override;
     void OnInitMenuPopup(QMenu* menu);
     // The normal exit path: saves, removes the tray icon, closes every note.
     void DestroyWindow();

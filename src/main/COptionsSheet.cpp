@@ -40,12 +40,13 @@ COptionsSheet::COptionsSheet(QWidget* parent)
     , m_timeSignal(new CPPTimeSignal)
     , m_tabs(new QTabWidget(this))
 {
-    setWindowTitle(QStringLiteral("ｵﾌﾟｼｮﾝ"));
+    setWindowTitle(tr("ｵﾌﾟｼｮﾝ"));
+    m_tabs->setAccessibleName(windowTitle());
     m_tabs->setObjectName(QStringLiteral("ctl12320"));
-    m_tabs->addTab(m_common, QStringLiteral("共通設定"));
-    m_tabs->addTab(m_fmt, QStringLiteral("各種書式"));
-    m_tabs->addTab(m_hotKey, QStringLiteral("ﾎｯﾄｷｰ"));
-    m_tabs->addTab(m_timeSignal, QStringLiteral("時報・ｱﾗｰﾑ"));
+    m_tabs->addTab(m_common, tr("共通設定"));
+    m_tabs->addTab(m_fmt, tr("各種書式"));
+    m_tabs->addTab(m_hotKey, tr("ﾎｯﾄｷｰ"));
+    m_tabs->addTab(m_timeSignal, tr("時報・ｱﾗｰﾑ"));
     m_tabs->setCurrentIndex(0);
     SetHelpPage(this, QString::fromLatin1(HelpPage::kOptions));
     SetHelpPage(m_common, QString::fromLatin1(HelpPage::kOptionsCommon));
@@ -57,7 +58,7 @@ COptionsSheet::COptionsSheet(QWidget* parent)
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("ctl1"));
     ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
+    auto* cancel = new QPushButton(tr("ｷｬﾝｾﾙ"), this);
     cancel->setObjectName(QStringLiteral("ctl2"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

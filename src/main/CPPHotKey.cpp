@@ -17,9 +17,9 @@ const std::vector<CPPHotKey::KeyName>& CPPHotKey::KeyTable()
 {
     static const std::vector<KeyName> table = [] {
         std::vector<KeyName> t = {
-            { "(未設定)", 0x00 },
-            { "変換", 0x1C },
-            { "無変換", 0x1D },
+            { QT_TR_NOOP("(未設定)"), 0x00 },
+            { QT_TR_NOOP("変換"), 0x1C },
+            { QT_TR_NOOP("無変換"), 0x1D },
             { "Enter", 0x0D },
             { "Space", 0x20 },
             { "BackSpace", 0x08 },
@@ -29,23 +29,23 @@ const std::vector<CPPHotKey::KeyName>& CPPHotKey::KeyTable()
             { "Home", 0x24 },
             { "Insert", 0x2D },
             { "Delete", 0x2E },
-            { "←", 0x25 },
-            { "↑", 0x26 },
-            { "→", 0x27 },
-            { "↓", 0x28 },
+            { QT_TR_NOOP("←"), 0x25 },
+            { QT_TR_NOOP("↑"), 0x26 },
+            { QT_TR_NOOP("→"), 0x27 },
+            { QT_TR_NOOP("↓"), 0x28 },
             // The punctuation keys of the Japanese layout.
-            { "－", 0xBD },
-            { "＾", 0xDE },
-            { "￥", 0xDC },
-            { "＠", 0xC0 },
-            { "［", 0xDB },
-            { "］", 0xDD },
-            { "；", 0xBB },
-            { "：", 0xBA },
-            { "，", 0xBC },
-            { "．", 0xBE },
-            { "／", 0xBF },
-            { "＼", 0xE2 },
+            { QT_TR_NOOP("－"), 0xBD },
+            { QT_TR_NOOP("＾"), 0xDE },
+            { QT_TR_NOOP("￥"), 0xDC },
+            { QT_TR_NOOP("＠"), 0xC0 },
+            { QT_TR_NOOP("［"), 0xDB },
+            { QT_TR_NOOP("］"), 0xDD },
+            { QT_TR_NOOP("；"), 0xBB },
+            { QT_TR_NOOP("："), 0xBA },
+            { QT_TR_NOOP("，"), 0xBC },
+            { QT_TR_NOOP("．"), 0xBE },
+            { QT_TR_NOOP("／"), 0xBF },
+            { QT_TR_NOOP("＼"), 0xE2 },
         };
         static const char* const digits[] = { "0", "1", "2", "3", "4", "5", "6", "7", "8", "9" };
         static const char* const letters[] = { "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L",
@@ -81,7 +81,7 @@ CPPHotKey::CPPHotKey(QWidget* parent)
     m_ui->setupUi(this);
     m_nKeyCount = static_cast<int>(KeyTable().size());
     for (const KeyName& key : KeyTable())
-        m_ui->ctl1021->addItem(QString::fromUtf8(key.name));
+        m_ui->ctl1021->addItem(tr(key.name));
     m_ui->ctl1021->setCurrentIndex(-1);
     m_ui->ctl1022->setCurrentIndex(-1);
     // Nothing can be edited before an action is chosen.

@@ -89,7 +89,7 @@ void CPPTimeSignal::OnTest(int id)
 void CPPTimeSignal::OnBrowse(int id)
 {
     const QString chosen = FileDialog::getOpenFileName(
-        QString(), QString(), QStringLiteral("WAVEﾌｧｲﾙ (*.WAV);;ｻｳﾝﾄﾞﾌｧｲﾙ (*.wav *.oga *.ogg)"));
+        QString(), QString(), tr("WAVEﾌｧｲﾙ (*.WAV);;ｻｳﾝﾄﾞﾌｧｲﾙ (*.wav *.oga *.ogg)"));
     if (chosen.isEmpty())
         return;
     SaveData();

@@ -16,21 +16,34 @@ CTrayFallbackWnd::CTrayFallbackWnd(QWidget* parent)
     setWindowTitle(QStringLiteral("Fusenpad97"));
     setAttribute(Qt::WA_QuitOnClose, false);
     auto* bar = new QMenuBar(this);
-    m_menu = bar->addMenu(QStringLiteral("ﾒﾆｭｰ(&M)"));
+    m_menu = bar->addMenu(tr("ﾒﾆｭｰ(&M)"));
     FillMenu(m_menu, TrayMenuTable());
     connect(m_menu, &QMenu::aboutToShow, this, [this] { emit MenuAboutToShow(m_menu); });
     connect(
         m_menu, &QMenu::triggered, this, [this](QAction* action) { emit Command(action->data().toInt()); });
     auto* text
-        = new QLabel(QStringLiteral("通知領域が見つからないため、このｳｨﾝﾄﾞｳからﾒﾆｭｰを使えます。"), this);
+        = new QLabel(tr("通知領域が見つからないため、このｳｨﾝﾄﾞｳからﾒﾆｭｰを使えます。"), this);
     text->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(bar);
     layout->addWidget(text);
+    m_notice = new QLabel(this);
+    m_notice->setObjectName(QStringLiteral("notice"));
+    m_notice->setAccessibleName(QStringLiteral("お知らせ"));
+    m_notice->setWordWrap(true);
+    m_notice->hide();
+    layout->addWidget(m_notice);
     m_status = new QLabel(this);
     m_status->hide();
     layout->addWidget(m_status);
     resize(320, sizeHint().height());
+}
+
+void CTrayFallbackWnd::ShowNotice(const QString& text)
+{
+    m_notice->setText(text);
+    m_notice->show();
+    resize(width(), sizeHint().height());
 }
 
 void CTrayFallbackWnd::SetStatusLine(const QString& text)

@@ -15,6 +15,8 @@ public:
     QMenu* Menu() const { return m_menu; }
     // Lets the window go for good instead of minimising it.
     void AllowClose() { m_bCloseAllowed = true; }
+    // A line under the window's text that tells something without waiting for an answer.
+    void ShowNotice(const QString& text);
     // A line under the text (how far the notes are made); hidden when empty.
     void SetStatusLine(const QString& text);
 
@@ -27,6 +29,7 @@ protected:
 
 private:
     QMenu* m_menu = nullptr;
+    QLabel* m_notice = nullptr;
     QLabel* m_status = nullptr;
     bool m_bCloseAllowed = false;
 };

@@ -5,22 +5,22 @@
 const std::vector<MenuEntry>& TrayMenuTable()
 {
     static const std::vector<MenuEntry> table = {
-        { ID_MEMO_NEW, "新規作成 ...", {} },
-        { ID_MEMO_FROMCLIP, "ｸﾘｯﾌﾟﾎﾞｰﾄﾞから作成", {} },
+        { ID_MEMO_NEW, QT_TRANSLATE_NOOP("Menu", "新規作成 ..."), {} },
+        { ID_MEMO_FROMCLIP, QT_TRANSLATE_NOOP("Menu", "ｸﾘｯﾌﾟﾎﾞｰﾄﾞから作成"), {} },
         {},
-        { ID_SHOW_NORMAL, "通常ﾒﾓ表示", {} },
-        { ID_SHOW_SECRET, "ｼｰｸﾚｯﾄﾒﾓ表示", {} },
-        { ID_MEMO_SEARCH, "ﾒﾓの検索 ...", {} },
-        { ID_MEMO_RESTORE, "削除したﾒﾓを元に戻す ...", {} },
+        { ID_SHOW_NORMAL, QT_TRANSLATE_NOOP("Menu", "通常ﾒﾓ表示"), {} },
+        { ID_SHOW_SECRET, QT_TRANSLATE_NOOP("Menu", "ｼｰｸﾚｯﾄﾒﾓ表示"), {} },
+        { ID_MEMO_SEARCH, QT_TRANSLATE_NOOP("Menu", "ﾒﾓの検索 ..."), {} },
+        { ID_MEMO_RESTORE, QT_TRANSLATE_NOOP("Menu", "削除したﾒﾓを元に戻す ..."), {} },
         {},
-        { 0, "ﾍﾙﾌﾟ",
+        { 0, QT_TRANSLATE_NOOP("Menu", "ﾍﾙﾌﾟ"),
             {
-                { ID_DEFAULT_HELP, "目次", {} },
-                { ID_APP_VERSION, "ﾊﾞｰｼﾞｮﾝ情報 ...", {} },
+                { ID_DEFAULT_HELP, QT_TRANSLATE_NOOP("Menu", "目次"), {} },
+                { ID_APP_VERSION, QT_TRANSLATE_NOOP("Menu", "ﾊﾞｰｼﾞｮﾝ情報 ..."), {} },
             } },
-        { ID_OPTIONS, "ｵﾌﾟｼｮﾝ ...", {} },
+        { ID_OPTIONS, QT_TRANSLATE_NOOP("Menu", "ｵﾌﾟｼｮﾝ ..."), {} },
         {},
-        { ID_APP_EXIT, "Fusenpad97の終了", {} },
+        { ID_APP_EXIT, QT_TRANSLATE_NOOP("Menu", "Fusenpad97の終了"), {} },
     };
     return table;
 }

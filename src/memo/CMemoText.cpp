@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include "MemoAccessible.h"
 #include "platform/Codec.h"
 
 CMemoText::CMemoText(QWidget* parent)
@@ -24,7 +25,9 @@ void CMemoText::SetText(const std::string& cp932)
     if (cp932 == m_text)
         return;
     m_text = cp932;
+    const QString before = m_shown;
     m_shown = ToShown(cp932);
+    NotifyMemoTextChanged(window(), before, m_shown);
     update();
 }
 

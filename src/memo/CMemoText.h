@@ -17,6 +17,7 @@ public:
     // The CP932 display text; lines end in CR LF.
     void SetText(const std::string& cp932);
     const std::string& Text() const { return m_text; }
+    const QString& Shown() const { return m_shown; } // as drawn, lines end in "\n"
     void SetTextColor(const QColor& color);
 
     // Width of the longest line and height of all lines, without wrapping.

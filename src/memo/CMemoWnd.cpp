@@ -3,6 +3,7 @@
 #include <QBackingStore>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
@@ -10,10 +11,13 @@
 #include <QPointer>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "CMemoText.h"
 #include "IMemoHost.h"
+#include "MemoAccessible.h"
 #include "MemoCommands.h"
 #include "MemoMenu.h"
 #include "MemoPainting.h"
@@ -58,8 +62,10 @@ CMemoWnd::CMemoWnd(const CMemo* memo, Showing showing)
     m_memo.Copy(*memo);
     m_memo.m_owner = this;
 
+    InstallMemoAccessible();
     setWindowTitle(QStringLiteral("Fusenpad"));
-    setMinimumSize(kMinSize, kMinSize);
+    // A note takes the keyboard when it is clicked or activated, so a screen reader announces it.
+    setFocusPolicy(Qt::ClickFocus);
     setMouseTracking(true);
     if (m_memo.m_zOrder == 1)
         overrideWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
@@ -325,6 +331,7 @@ void CMemoWnd::OnTimer(int id)
         if (m_memo.m_secret) {
             show();
             m_memo.m_secret = 0;
+            NotifyMemoSecretChanged(this);
         }
         if (m_memo.m_alarm) {
             PlayWave(FileName2);
@@ -375,7 +382,7 @@ void CMemoWnd::paintEvent(QPaintEvent*)
     const QRect client = ClientRect();
     p.setClipRegion(QRegion(outer).subtracted(QRegion(client)));
     p.fillRect(outer, back);
-    DrawMemoFrame(p, outer, m_memo.m_frameStyle, shown);
+    DrawMemoFrameAtRatio(p, outer.size(), devicePixelRatioF(), m_memo.m_frameStyle, shown);
     p.setClipping(false);
     p.fillRect(client, back);
 }
@@ -452,8 +459,14 @@ void CMemoWnd::showEvent(QShowEvent* event)
     // it openbox may leave the note's settled place unreported, and a move seen from outside
     // would store the frame's first place.
     QTimer::singleShot(0, this, [this] {
-        if (isVisible())
-            SetSkipTaskbar(this);
+        if (!isVisible())
+            return;
+        SetSkipTaskbar(this);
+        // Only once the window is mapped: a minimum size in the hints the window is mapped with
+        // makes a fractional scale round its right and bottom edges (200 x 120 at 1.5 would
+        // come out 299 x 179).
+        if (minimumSize() != QSize(kMinSize, kMinSize))
+            setMinimumSize(kMinSize, kMinSize);
     });
     if (m_memo.m_zOrder == 2)
         QTimer::singleShot(0, this, [this] { LowerWindow(this); });
@@ -470,6 +483,8 @@ bool CMemoWnd::event(QEvent* event)
     // A note stuck to the desktop stays at the bottom when it is activated.
     if (event->type() == QEvent::WindowActivate && m_memo.m_zOrder == 2 && !m_allowZOrder)
         LowerWindow(this);
+    if (event->type() == QEvent::WindowActivate && !hasFocus())
+        setFocus(Qt::ActiveWindowFocusReason);
     return QWidget::event(event);
 }
 
@@ -526,7 +541,9 @@ void CMemoWnd::mousePressEvent(QMouseEvent* event)
     m_gesture = HitTest(event->position().toPoint());
     m_gestureStarted = false;
     m_pressGlobal = event->globalPosition().toPoint();
-    m_pressGeometry = geometry();
+    // From the press itself: the place Qt keeps can be stale after the window manager has
+    // reported another window's map.
+    m_pressGeometry = QRect(m_pressGlobal - event->position().toPoint(), size());
 }
 
 void CMemoWnd::mouseMoveEvent(QMouseEvent* event)
@@ -587,6 +604,38 @@ void CMemoWnd::mouseDoubleClickEvent(QMouseEvent* event)
     // Body or band, locked or not: a double click edits the note unless a dialog is open.
     if (!g_bBusy)
         OnCommand(ID_MEMO_EDIT);
+}
+
+void CMemoWnd::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && (mods & Qt::ControlModifier)) {
+        FocusNeighbour(key == Qt::Key_Tab && !(mods & Qt::ShiftModifier));
+        return;
+    }
+    if (key == Qt::Key_Menu || (key == Qt::Key_F10 && mods == Qt::ShiftModifier)) {
+        ShowMemoMenu(mapToGlobal(ClientRect().topLeft()));
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void CMemoWnd::FocusNeighbour(bool forward)
+{
+    std::vector<CMemoWnd*> shown;
+    for (CMemo* m : g_memoList)
+        if (m->m_owner && m->m_owner->isVisible())
+            shown.push_back(m->m_owner);
+    const auto at = std::find(shown.begin(), shown.end(), this);
+    if (shown.size() < 2 || at == shown.end())
+        return;
+    const std::size_t i = static_cast<std::size_t>(at - shown.begin());
+    CMemoWnd* next = shown[(i + (forward ? 1 : shown.size() - 1)) % shown.size()];
+    if (next->m_memo.m_zOrder != 2)
+        RaiseWindow(next);
+    next->activateWindow();
+    next->setFocus(Qt::TabFocusReason);
 }
 
 void CMemoWnd::ShowMemoMenu(const QPoint& globalPos)
@@ -679,6 +728,7 @@ void CMemoWnd::OnCommand(int id)
     switch (id) {
     case ID_MEMO_SECRET:
         m_memo.m_secret = !m_memo.m_secret;
+        NotifyMemoSecretChanged(this);
         if (m_memo.m_secret)
             hide();
         g_bModified = 1;

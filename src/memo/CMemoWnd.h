@@ -80,6 +80,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     enum Edge { EdgeNone = 0, EdgeLeft = 1, EdgeTop = 2, EdgeRight = 4, EdgeBottom = 8, Caption = 16 };
@@ -91,6 +92,7 @@ private:
     void ReleaseBackingStore();
     bool IsOnScreen() const;
     QPoint ShownPlace() const;
+    void FocusNeighbour(bool forward); // the next or previous shown note gets the focus
 
     QWidget* m_client = nullptr;
     CMemoText* m_textCtrl = nullptr;

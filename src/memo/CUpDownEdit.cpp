@@ -1,5 +1,6 @@
 #include "CUpDownEdit.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <algorithm>
 
@@ -9,6 +10,16 @@ CUpDownEdit::CUpDownEdit(QWidget* parent)
     : QAbstractSpinBox(parent)
 {
     setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
+}
+
+void CUpDownEdit::showEvent(QShowEvent* event)
+{
+    QAbstractSpinBox::showEvent(event);
+    // Assistive tools reach the field inside: it is named as the whole control (by its label).
+    if (!QAccessible::isActive() || !lineEdit()->accessibleName().isEmpty())
+        return;
+    if (QAccessibleInterface* self = QAccessible::queryAccessibleInterface(this))
+        lineEdit()->setAccessibleName(self->text(QAccessible::Name));
 }
 
 void CUpDownEdit::setRange(int minimum, int maximum)
@@ -63,13 +74,13 @@ bool CUpDownEdit::exchange(int& result)
 {
     int typed = 0;
     if (!value(typed)) {
-        MessageBox::Show(QStringLiteral("整数を入力してください。"), MessageBox::Warning);
+        MessageBox::Show(tr("整数を入力してください。"), MessageBox::Warning);
         selectField();
         return false;
     }
     if (typed < minimum() || typed > maximum()) {
         MessageBox::Show(
-            QStringLiteral("%1 から %2 迄の整数を入力してください。").arg(minimum()).arg(maximum()),
+            tr("%1 から %2 迄の整数を入力してください。").arg(minimum()).arg(maximum()),
             MessageBox::Warning);
         selectField();
         return false;

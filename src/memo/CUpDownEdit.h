@@ -27,6 +27,7 @@ public:
 
 protected:
     StepEnabled stepEnabled() const override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     int m_minimum = 0;

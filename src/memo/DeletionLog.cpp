@@ -1,5 +1,6 @@
 #include "DeletionLog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -49,7 +50,7 @@ bool WriteDeletionLog(const std::string& displayText, const COleDateTime& update
     }
     if (!ok) {
         MessageBox::Show(
-            QStringLiteral("ﾛｸﾞﾌｧｲﾙ(%1)が使用できません").arg(file.fileName()), MessageBox::Warning);
+            QCoreApplication::translate("DeletionLog", "ﾛｸﾞﾌｧｲﾙ(%1)が使用できません").arg(file.fileName()), MessageBox::Warning);
         return false;
     }
     return true;
@@ -59,9 +60,9 @@ void DeleteMemo(CMemoWnd* wnd, bool toLog)
 {
     const std::string text = wnd->m_memo.GetDisplayText();
     if (DelConf) {
-        const QString what = toLog ? QStringLiteral("ﾛｸﾞに保存") : QStringLiteral("廃棄");
+        const QString what = toLog ? QCoreApplication::translate("DeletionLog", "ﾛｸﾞに保存") : QCoreApplication::translate("DeletionLog", "廃棄");
         if (MessageBox::Show(
-                QStringLiteral("指定したﾒﾓを%1します\n").arg(what), MessageBox::Warning, MessageBox::OkCancel)
+                QCoreApplication::translate("DeletionLog", "指定したﾒﾓを%1します\n").arg(what), MessageBox::Warning, MessageBox::OkCancel)
             != MessageBox::AnswerOk)
             return;
     }

@@ -1,5 +1,6 @@
 #include "FontDialog.h"
 
+#include <QCoreApplication>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <cstring>
@@ -16,7 +17,7 @@ bool ChooseMemoFont(LOGFONT& font, QWidget* parent)
     start.setFamily(shown.family());
     start.setPointSizeF(shown.pointSizeF());
     QFontDialog dialog(start, parent);
-    dialog.setWindowTitle(QStringLiteral("ﾌｫﾝﾄの設定"));
+    dialog.setWindowTitle(QCoreApplication::translate("FontDialog", "ﾌｫﾝﾄの設定"));
     dialog.setOption(QFontDialog::DontUseNativeDialog);
     if (dialog.exec() != QDialog::Accepted)
         return false;

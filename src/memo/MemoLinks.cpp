@@ -1,5 +1,6 @@
 #include "MemoLinks.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cstdlib>
 #include <fcntl.h>
@@ -111,5 +112,5 @@ void OpenUrl(CMemoWnd* wnd)
     // It starts with its scheme, so it is never taken for a file; one that cannot be parsed is
     // not opened, and told as a failed open.
     if (!WriteShortcutFile(url) || !ShellOpen(QString::fromLatin1(BrowserAddress(url))))
-        MessageBox::Show(QStringLiteral("URLﾌｧｲﾙ書き込みｴﾗｰ"), MessageBox::Stop);
+        MessageBox::Show(QCoreApplication::translate("MemoLinks", "URLﾌｧｲﾙ書き込みｴﾗｰ"), MessageBox::Stop);
 }

@@ -1,5 +1,6 @@
 #include "MemoLoading.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
@@ -11,6 +12,7 @@
 
 #include "CMemoWnd.h"
 #include "doc/DataFiles.h"
+#include "doc/DataSync.h"
 #include "doc/MemoListCompletion.h"
 #include "model/MemoFile.h"
 
@@ -155,7 +157,7 @@ void StartLoadingMemos(std::function<void(std::size_t, std::size_t)> progress)
     l->progress = std::move(progress);
     const std::string path = DataFilePath(kMemoFileName);
     RemoveLeftoverTemporaries(path);
-    const FileResult r = LoadMemos(path, l->records);
+    const FileResult r = LoadMemoBase(path, l->records);
     const std::size_t total = l->records.size();
     l->notes.reserve(total);
     s_loading = std::move(l);
@@ -170,7 +172,7 @@ void StartLoadingMemos(std::function<void(std::size_t, std::size_t)> progress)
     const std::string aside = SetAsideBrokenFile(path);
     if (!aside.empty())
         SaveMemoFile();
-    ReportBrokenFile("ﾃﾞｰﾀﾌｧｲﾙ", path, r, total, "ﾒﾓ", aside);
+    ReportBrokenFile(QT_TRANSLATE_NOOP("DataFiles", "ﾃﾞｰﾀﾌｧｲﾙ"), path, r, total, QT_TRANSLATE_NOOP("DataFiles", "ﾒﾓ"), aside);
 }
 
 void StopLoadingMemos()

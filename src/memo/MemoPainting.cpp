@@ -13,22 +13,33 @@ COLORREF ShadeColor(COLORREF color, bool lighter)
     return RGB(shade(GetRValue(color)), shade(GetGValue(color)), shade(GetBValue(color)));
 }
 
-void Draw3dRect(QPainter& p, const QRect& r, COLORREF topLeft, COLORREF bottomRight)
+void Draw3dRect(QPainter& p, const QRect& r, COLORREF topLeft, COLORREF bottomRight, int line)
 {
     const int x = r.x(), y = r.y(), w = r.width(), h = r.height();
+    const int t = std::max(1, line);
     if (w <= 0 || h <= 0)
         return;
     const QColor first = ToQColor(topLeft), second = ToQColor(bottomRight);
-    if (w > 1)
-        p.fillRect(QRect(x, y, w - 1, 1), first);
-    if (h > 1)
-        p.fillRect(QRect(x, y, 1, h - 1), first);
-    p.fillRect(QRect(x + w - 1, y, 1, h), second);
-    p.fillRect(QRect(x, y + h - 1, w, 1), second);
+    if (w > t)
+        p.fillRect(QRect(x, y, w - t, t), first);
+    if (h > t)
+        p.fillRect(QRect(x, y, t, h - t), first);
+    p.fillRect(QRect(x + w - t, y, std::min(t, w), h), second);
+    p.fillRect(QRect(x, y + h - t, w, std::min(t, h)), second);
 }
 
-void DrawMemoFrame(QPainter& p, const QRect& outer, int frameStyle, COLORREF backColor)
+void DrawMemoFrameAtRatio(QPainter& p, const QSize& size, qreal ratio, int frameStyle, COLORREF backColor)
 {
+    p.save();
+    p.scale(1 / ratio, 1 / ratio);
+    const QRect device(0, 0, qRound(size.width() * ratio), qRound(size.height() * ratio));
+    DrawMemoFrame(p, device, frameStyle, backColor, std::max(1, static_cast<int>(ratio)));
+    p.restore();
+}
+
+void DrawMemoFrame(QPainter& p, const QRect& outer, int frameStyle, COLORREF backColor, int line)
+{
+    const int t = std::max(1, line);
     const COLORREF C = backColor & 0xFFFFFF;
     const COLORREF HI = GetSysColor(COLOR_3DHILIGHT);
     const COLORREF LT = GetSysColor(COLOR_3DLIGHT);
@@ -104,16 +115,17 @@ void DrawMemoFrame(QPainter& p, const QRect& outer, int frameStyle, COLORREF bac
 
     QRect r = outer;
     for (const Pair& ring : rings) {
-        Draw3dRect(p, r, ring.first, ring.second);
-        r.adjust(1, 1, -1, -1);
+        Draw3dRect(p, r, ring.first, ring.second, t);
+        r.adjust(t, t, -t, -t);
     }
     if (!corners)
         return;
     const int x = outer.x(), y = outer.y(), w = outer.width(), h = outer.height();
-    const QRect squares[4] = { QRect(x, y, 5, 5), QRect(x + w - 5, y, 5, 5),
-        QRect(x + w - 5, y + h - 5, 5, 5), QRect(x, y + h - 5, 5, 5) };
+    const int c = 5 * t;
+    const QRect squares[4] = { QRect(x, y, c, c), QRect(x + w - c, y, c, c), QRect(x + w - c, y + h - c, c, c),
+        QRect(x, y + h - c, c, c) };
     for (const QRect& sq : squares) {
         p.fillRect(sq, ToQColor(cornerFill));
-        Draw3dRect(p, sq, cornerLine, cornerLine);
+        Draw3dRect(p, sq, cornerLine, cornerLine, t);
     }
 }

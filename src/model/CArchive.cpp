@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "text/Cp932.h"
+#include "text/CoreText.h"
 
 using namespace archive;
 
@@ -147,7 +148,7 @@ bool CArchiveReader::Need(std::size_t size, std::size_t itemStart)
     if (m_failed)
         return false;
     if (size > Remaining())
-        return Fail("ファイルが途中で終わっています", itemStart);
+        return Fail(CORE_TRANSLATE_NOOP("CoreText", "ファイルが途中で終わっています"), itemStart);
     return true;
 }
 
@@ -268,7 +269,7 @@ bool CArchiveReader::ReadString(std::string& text)
         return false;
     const std::uint64_t available = wide ? Remaining() / 2 : Remaining();
     if (length > available)
-        return Fail("文字列の長さ (" + std::to_string(length) + ") がファイルの残りを超えています", start);
+        return Fail(FillCoreText(CORE_TRANSLATE_NOOP("CoreText", "文字列の長さ (%1) がファイルの残りを超えています"), { std::to_string(length) }), start);
     if (!wide) {
         text.assign(m_data.data() + m_pos, static_cast<std::size_t>(length));
         m_pos += static_cast<std::size_t>(length);
@@ -333,7 +334,7 @@ bool CArchiveReader::ReadObjectTag(std::string& className, std::uint16_t& schema
         if (!ReadWord(schema) || !ReadWord(length))
             return FailedAt(start);
         if (length > kMaxClassNameLength)
-            return Fail("クラス名が長すぎます (" + std::to_string(length) + " バイト)", start);
+            return Fail(FillCoreText(CORE_TRANSLATE_NOOP("CoreText", "クラス名が長すぎます (%1 バイト)"), { std::to_string(length) }), start);
         if (!Need(length, start))
             return false;
         className.assign(m_data.data() + m_pos, length);
@@ -343,7 +344,7 @@ bool CArchiveReader::ReadObjectTag(std::string& className, std::uint16_t& schema
         return true;
     }
     if (tag == kNullTag)
-        return Fail("空のオブジェクトがあります", start);
+        return Fail(CORE_TRANSLATE_NOOP("CoreText", "空のオブジェクトがあります"), start);
 
     std::uint32_t index = 0;
     bool isClass = false;
@@ -358,12 +359,12 @@ bool CArchiveReader::ReadObjectTag(std::string& className, std::uint16_t& schema
         index = tag & ~kClassTag;
     }
     if (index == 0 || index >= m_nextIndex)
-        return Fail("まだ現れていない番号 " + std::to_string(index) + " を参照しています", start);
+        return Fail(FillCoreText(CORE_TRANSLATE_NOOP("CoreText", "まだ現れていない番号 %1 を参照しています"), { std::to_string(index) }), start);
     auto it = m_classes.find(index);
     if (!isClass)
-        return Fail("オブジェクトへの参照 (番号 " + std::to_string(index) + ") は読めません", start);
+        return Fail(FillCoreText(CORE_TRANSLATE_NOOP("CoreText", "オブジェクトへの参照 (番号 %1) は読めません"), { std::to_string(index) }), start);
     if (it == m_classes.end())
-        return Fail("番号 " + std::to_string(index) + " はクラスではありません", start);
+        return Fail(FillCoreText(CORE_TRANSLATE_NOOP("CoreText", "番号 %1 はクラスではありません"), { std::to_string(index) }), start);
     className = it->second.name;
     schema = it->second.schema;
     ++m_nextIndex;

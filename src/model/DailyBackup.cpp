@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DataFile.h"
+#include "text/CoreText.h"
 
 namespace fs = std::filesystem;
 
@@ -51,14 +52,14 @@ bool BackupDataFile(const std::string& dataDir, const std::string& fileName, int
     if (!fs::is_directory(folder, ec)) {
         fs::create_directory(folder, ec);
         if (ec) {
-            error = "バックアップのフォルダを作れません: " + ec.message();
+            error = FillCoreText(CORE_TRANSLATE_NOOP("CoreText", "ﾊﾞｯｸｱｯﾌﾟのﾌｫﾙﾀﾞを作れません: %1"), { ec.message() });
             return false;
         }
         fs::permissions(folder, fs::perms::owner_all, ec);
     }
     std::string bytes;
     if (const FileResult read = ReadDataFile(source.string(), bytes); !read.ok) {
-        error = "バックアップ元を読めません: " + source.string() + ": " + read.error;
+        error = FillCoreText(CORE_TRANSLATE_NOOP("CoreText", "ﾊﾞｯｸｱｯﾌﾟ元を読めません: %1: %2"), { source.string(), read.error });
         return false;
     }
     const FileResult written = WriteFileAtomically(copy.string(), bytes);

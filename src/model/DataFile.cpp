@@ -9,6 +9,7 @@
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
+#include "text/CoreText.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ int Fault(WriteStep step)
 
 std::string SystemError(const char* what, int error)
 {
-    return std::string(what) + ": " + std::strerror(error);
+    return FillCoreText("%1: %2", { what, std::strerror(error) });
 }
 
 class FileDescriptor {
@@ -200,18 +201,18 @@ FileResult ReadDataFile(const std::string& path, std::string& bytes)
             result.missing = true;
         } else {
             result.ok = false;
-            result.error = SystemError("ファイルを開けません", errno);
+            result.error = SystemError(CORE_TRANSLATE_NOOP("CoreText", "ファイルを開けません"), errno);
         }
         return result;
     }
     struct stat info { };
     if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
         result.ok = false;
-        result.error = "通常のファイルではありません";
+        result.error = CORE_TRANSLATE_NOOP("CoreText", "通常のファイルではありません");
         return result;
     }
     const std::string tooLarge
-        = "ファイルが大きすぎます（上限 " + std::to_string(kMaxDataFileSize >> 20) + " MiB）";
+        = FillCoreText(CORE_TRANSLATE_NOOP("CoreText", "ファイルが大きすぎます（上限 %1 MiB）"), { std::to_string(kMaxDataFileSize >> 20) });
     if (static_cast<std::uint64_t>(info.st_size) > kMaxDataFileSize) {
         result.ok = false;
         result.error = tooLarge;
@@ -225,7 +226,7 @@ FileResult ReadDataFile(const std::string& path, std::string& bytes)
             if (errno == EINTR)
                 continue;
             result.ok = false;
-            result.error = SystemError("ファイルを読めません", errno);
+            result.error = SystemError(CORE_TRANSLATE_NOOP("CoreText", "ファイルを読めません"), errno);
             result.offset = bytes.size();
             return result;
         }
@@ -261,7 +262,7 @@ FileResult WriteFileAtomically(const std::string& path, const std::string& bytes
     const int openFault = Fault(WriteStep::Open);
     FileDescriptor fd(openFault ? -1 : ::mkostemp(temp.data(), O_CLOEXEC));
     if (fd.Get() < 0) {
-        result.error = SystemError("一時ファイルを作れません", openFault ? openFault : errno);
+        result.error = SystemError(CORE_TRANSLATE_NOOP("CoreText", "一時ファイルを作れません"), openFault ? openFault : errno);
         return result;
     }
 
@@ -274,22 +275,22 @@ FileResult WriteFileAtomically(const std::string& path, const std::string& bytes
     int error = 0;
     std::string backup;
     if (!WriteBytes(fd.Get(), bytes, error)) {
-        step = "ファイルを書けません";
+        step = CORE_TRANSLATE_NOOP("CoreText", "ファイルを書けません");
     } else if ((error = Fault(WriteStep::Sync)) != 0 || ::fsync(fd.Get()) != 0
         || ::close(fd.Release()) != 0) {
-        step = "ファイルを書けません";
+        step = CORE_TRANSLATE_NOOP("CoreText", "ファイルを書けません");
         if (error == 0)
             error = errno;
     } else {
         if (hadOld)
             backup = LinkOldFile(target);
         if ((error = Fault(WriteStep::Rename)) != 0 || ::rename(temp.c_str(), target.c_str()) != 0) {
-            step = "ファイルを置き換えられません";
+            step = CORE_TRANSLATE_NOOP("CoreText", "ファイルを置き換えられません");
             if (error == 0)
                 error = errno;
         } else if ((error = SyncFolder(directory)) != 0) {
             // The new name may not last: the old file is put back and the save counts as failed.
-            step = "フォルダを同期できません";
+            step = CORE_TRANSLATE_NOOP("CoreText", "フォルダを同期できません");
             if (!backup.empty() && ::rename(backup.c_str(), target.c_str()) == 0)
                 backup.clear();
         }

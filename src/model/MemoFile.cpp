@@ -1,6 +1,7 @@
 #include "MemoFile.h"
 
 #include "CArchive.h"
+#include "text/CoreText.h"
 
 namespace {
 
@@ -30,11 +31,11 @@ template <class Record> FileResult ReadObjects(const std::string& bytes, std::ve
             if (!ar.ReadObjectTag(className, schema))
                 break;
             if (className != Record::kClassName) {
-                ar.Fail("このファイルのクラスではありません", start);
+                ar.Fail(CORE_TRANSLATE_NOOP("CoreText", "このファイルのクラスではありません"), start);
                 break;
             }
             if (schema != Record::kSchema) {
-                ar.Fail("スキーマ番号 " + std::to_string(schema) + " は読めません", start);
+                ar.Fail(FillCoreText(CORE_TRANSLATE_NOOP("CoreText", "スキーマ番号 %1 は読めません"), { std::to_string(schema) }), start);
                 break;
             }
             Record record;
@@ -43,7 +44,7 @@ template <class Record> FileResult ReadObjects(const std::string& bytes, std::ve
             records.push_back(std::move(record));
         }
         if (!ar.Failed() && ar.Remaining() != 0)
-            ar.Fail("最後のレコードの後に余分なデータがあります", ar.Position());
+            ar.Fail(CORE_TRANSLATE_NOOP("CoreText", "最後のレコードの後に余分なデータがあります"), ar.Position());
     }
     FileResult result;
     if (ar.Failed()) {
@@ -108,17 +109,22 @@ FileResult SaveMemos(const std::string& path, const CMemoList& list)
     return result;
 }
 
+FileResult AppendStyles(const std::string& bytes, CStyleList& list)
+{
+    std::vector<CMemoStl> styles;
+    FileResult result = ReadStyleStream(bytes, styles);
+    for (CMemoStl& style : styles)
+        list.AddTail(std::make_unique<CMemoStl>(std::move(style)));
+    return result;
+}
+
 FileResult LoadStyles(const std::string& path, CStyleList& list)
 {
     std::string bytes;
     FileResult result = ReadDataFile(path, bytes);
     if (!result.ok || result.missing)
         return result;
-    std::vector<CMemoStl> styles;
-    result = ReadStyleStream(bytes, styles);
-    for (CMemoStl& style : styles)
-        list.AddTail(std::make_unique<CMemoStl>(std::move(style)));
-    return result;
+    return AppendStyles(bytes, list);
 }
 
 FileResult SaveStyles(const std::string& path, const CStyleList& list)

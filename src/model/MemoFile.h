@@ -27,5 +27,7 @@ std::string WriteMemoStream(const std::vector<const CMemo*>& records);
 std::string WriteStyleStream(const std::vector<const CMemoStl*>& styles);
 FileResult ReadMemoStream(const std::string& bytes, std::vector<CMemo>& records);
 FileResult ReadStyleStream(const std::string& bytes, std::vector<CMemoStl>& styles);
+// The styles of a style stream appended to the list (those read whole on a damaged stream).
+FileResult AppendStyles(const std::string& bytes, CStyleList& list);
 // "CMemo", "CMemoStl", or empty when the stream does not start with a class declaration.
 std::string PeekStreamClass(const std::string& bytes);

@@ -8,9 +8,13 @@
 #include <QTabWidget>
 #include <QWidget>
 
+#include "Translations.h"
+
 namespace {
 
 constexpr const char* kHelpPageProperty = "fusenpadHelpPage";
+// The manual's own pages are Japanese; a translation is a folder named after its language.
+constexpr const char* kManualLanguage = "ja";
 
 bool HasStartPage(const QString& dir)
 {
@@ -35,16 +39,27 @@ QString ManualDirectory()
 
 QUrl HelpPageUrl(const QString& page)
 {
-    const QString dir = ManualDirectory();
+    return ManualPageUrl(ManualDirectory(), page, UiLanguage());
+}
+
+QUrl ManualPageUrl(const QString& dir, const QString& page, const QString& language)
+{
     if (dir.isEmpty())
         return {};
     const qsizetype hash = page.indexOf(QLatin1Char('#'));
     const QString file = hash < 0 ? page : page.left(hash);
     const QString anchor = hash < 0 ? QString() : page.mid(hash + 1);
     // Only a bare file name of the manual's own folder is looked up, never a path.
-    const QString path = QDir(dir).filePath(file);
-    const bool known = !file.isEmpty() && !file.contains(QLatin1Char('/')) && QFileInfo(path).isFile();
-    QUrl url = QUrl::fromLocalFile(known ? path : QDir(dir).filePath(QLatin1String(HelpPage::kContents)));
+    const bool known = !file.isEmpty() && !file.contains(QLatin1Char('/'))
+        && QFileInfo(QDir(dir).filePath(file)).isFile();
+    // An interface in another language shows that language's page where it is written.
+    const bool translated = language != QLatin1String(kManualLanguage) && !language.isEmpty()
+        && !language.contains(QLatin1Char('/')) && !language.contains(QLatin1Char('.'));
+    const auto pathOf = [&](const QString& name) {
+        const QString own = QDir(dir).filePath(language + QLatin1Char('/') + name);
+        return translated && QFileInfo(own).isFile() ? own : QDir(dir).filePath(name);
+    };
+    QUrl url = QUrl::fromLocalFile(pathOf(known ? file : QLatin1String(HelpPage::kContents)));
     if (known && !anchor.isEmpty())
         url.setFragment(anchor);
     return url;

@@ -28,6 +28,9 @@ QString ManualDirectory();
 // The file URL of a page ("edit.html" or "options.html#hotkey"); a page missing from the manual
 // gives the start page. An empty URL when there is no manual at all.
 QUrl HelpPageUrl(const QString& page);
+// The same in the manual folder dir for an interface language: the page of dir/<language>/ when
+// it is there, else the Japanese one of dir.
+QUrl ManualPageUrl(const QString& dir, const QString& page, const QString& language);
 
 // Opens a page in the desktop's browser; false when there is no manual or nothing opened it.
 bool OpenHelpPage(const QString& page);

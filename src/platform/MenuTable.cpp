@@ -1,17 +1,18 @@
 #include "MenuTable.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 
 void FillMenu(QMenu* menu, const std::vector<MenuEntry>& entries)
 {
     for (const MenuEntry& e : entries) {
         if (!e.children.empty()) {
-            QMenu* sub = menu->addMenu(QString::fromUtf8(e.text));
+            QMenu* sub = menu->addMenu(QCoreApplication::translate("Menu", e.text));
             FillMenu(sub, e.children);
         } else if (e.id == 0) {
             menu->addSeparator();
         } else {
-            QAction* a = menu->addAction(QString::fromUtf8(e.text));
+            QAction* a = menu->addAction(QCoreApplication::translate("Menu", e.text));
             a->setData(e.id);
         }
     }

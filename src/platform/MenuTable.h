@@ -10,7 +10,7 @@ class QWidget;
 // or a popup (text and children).
 struct MenuEntry {
     int id = 0;
-    const char* text = nullptr; // UTF-8; "\t" separates the shortcut text
+    const char* text = nullptr; // UTF-8, translated in the context "Menu"; "\t" separates the shortcut text
     std::vector<MenuEntry> children;
 };
 

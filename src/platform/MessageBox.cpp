@@ -8,6 +8,7 @@
 namespace {
 std::optional<MessageBox::Answer> s_nextAnswer;
 QString s_lastText;
+int s_count = 0;
 
 // The main frame owns every box; found by class name so this layer needs no window header.
 QWidget* Owner()
@@ -50,6 +51,7 @@ QMessageBox::StandardButtons ToQtButtons(MessageBox::Buttons buttons)
 MessageBox::Answer MessageBox::Show(const QString& text, Icon icon, Buttons buttons)
 {
     s_lastText = text;
+    ++s_count;
     if (s_nextAnswer) {
         const Answer answer = *s_nextAnswer;
         s_nextAnswer.reset();
@@ -77,4 +79,9 @@ void MessageBox::setNextAnswer(Answer answer)
 QString MessageBox::lastText()
 {
     return s_lastText;
+}
+
+int MessageBox::count()
+{
+    return s_count;
 }

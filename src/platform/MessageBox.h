@@ -13,4 +13,5 @@ public:
     static Answer Show(const QString& text, Icon icon, Buttons buttons = Ok);
     static void setNextAnswer(Answer answer); // the next Show returns it without showing
     static QString lastText();                // the text of the last box (shown or answered)
+    static int count();                       // boxes shown or answered so far
 };

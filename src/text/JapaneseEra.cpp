@@ -31,9 +31,9 @@ std::optional<JapaneseEra> EraOn(int year, int month, int day)
     return std::nullopt;
 }
 
-std::string CalendarHeader(int year, int month)
+std::string CalendarYear(int year, int month)
 {
-    std::string text = std::to_string(year) + "  " + std::to_string(month) + "\x8c\x8e"; // 月
+    std::string text = std::to_string(year);
     if (const auto era = EraOn(year, month, 1))
         text.insert(0, std::string(1, era->initial) + std::to_string(era->year) + " / ");
     return text;

@@ -13,6 +13,7 @@ struct JapaneseEra {
 // Nothing for a date before the Meiji era began (1868-10-23).
 std::optional<JapaneseEra> EraOn(int year, int month, int day);
 
-// The calendar's header for a month, CP932: the era's initial and year on the month's first
-// day, the year and the month ("R8 / 2026  12月"); without the era before Meiji.
-std::string CalendarHeader(int year, int month);
+// The year of the calendar's header for a month, CP932: the era's initial and year on the
+// month's first day, and the year ("R8 / 2026"); without the era before Meiji. The window
+// adds the month in the words of its language ("R8 / 2026  12月").
+std::string CalendarYear(int year, int month);

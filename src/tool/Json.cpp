@@ -4,6 +4,8 @@
 #include <set>
 #include <vector>
 
+#include "ToolText.h"
+
 namespace {
 
 // Deeper nesting than any record needs.
@@ -26,7 +28,7 @@ std::string Where(const std::string& text, std::size_t pos)
             ++column;
         }
     }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": ";
+    return ToolText(QT_TRANSLATE_NOOP("Tool", "%1 行 %2 桁目: "), { std::to_string(line), std::to_string(column) });
 }
 
 // The library's message without its exception id and place; the faults users meet most are
@@ -34,11 +36,11 @@ std::string Where(const std::string& text, std::size_t pos)
 std::string Describe(const std::string& message, const std::string& text, std::size_t pos)
 {
     if (message.find("ill-formed UTF-8") != std::string::npos)
-        return "invalid UTF-8 in a string";
+        return ToolText(QT_TRANSLATE_NOOP("Tool", "文字列の中に不正な UTF-8 があります"));
     if (message.find("forbidden character after backslash") != std::string::npos && pos < text.size())
-        return std::string("unknown escape \\") + text[pos];
+        return ToolText(QT_TRANSLATE_NOOP("Tool", "不明なエスケープ \\%1"), { std::string(1, text[pos]) });
     if (message.find("; expected end of input") != std::string::npos)
-        return "unexpected text after the end of the JSON value";
+        return ToolText(QT_TRANSLATE_NOOP("Tool", "JSON の値の終わりの後に余分な文字があります"));
     std::string what = message;
     if (what.compare(0, 1, "[") == 0 && what.find("] ") != std::string::npos)
         what.erase(0, what.find("] ") + 2);
@@ -203,7 +205,7 @@ bool ParseJson(const std::string& text, Json& result, std::string& error)
         case Json::parse_event_t::object_start:
         case Json::parse_event_t::array_start:
             if (depth >= kMaxDepth)
-                throw Refused { "nested too deeply" };
+                throw Refused { ToolText(QT_TRANSLATE_NOOP("Tool", "入れ子が深すぎます")) };
             if (event == Json::parse_event_t::object_start)
                 keys.emplace_back();
             break;
@@ -213,7 +215,7 @@ bool ParseJson(const std::string& text, Json& result, std::string& error)
         case Json::parse_event_t::key: {
             const std::string& key = parsed.get_ref<const std::string&>();
             if (!keys.back().insert(key).second)
-                throw Refused { "duplicate key \"" + key + "\"" };
+                throw Refused { ToolText(QT_TRANSLATE_NOOP("Tool", "キー \"%1\" が重複しています"), { key }) };
             break;
         }
         default:

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <set>
 
+#include "ToolText.h"
 #include "text/CharRef.h"
 #include "text/Cp932.h"
 
@@ -110,7 +111,7 @@ public:
     {
         if (m_object.is_object())
             return true;
-        return Fail(m_path, "expected an object");
+        return Fail(m_path, ToolText(QT_TRANSLATE_NOOP("Tool", "オブジェクトではありません")));
     }
 
     bool Int(const std::string& key, std::int64_t lo, std::int64_t hi, std::int64_t& value)
@@ -152,7 +153,7 @@ public:
         if (!v)
             return false;
         if (!v->is_array() || v->size() != 2)
-            return Fail(Path(key), "expected an array of two integers");
+            return Fail(Path(key), ToolText(QT_TRANSLATE_NOOP("Tool", "整数二つの配列ではありません")));
         std::int64_t x, y;
         if (!ToInt((*v)[0], Path(key) + "[0]", INT32_MIN, INT32_MAX, x)
             || !ToInt((*v)[1], Path(key) + "[1]", INT32_MIN, INT32_MAX, y))
@@ -171,16 +172,16 @@ public:
             return false;
         if (hexState > 0) {
             if (!FromHex(hex, value))
-                return Fail(Path(key + "Hex"), "expected an even number of hex digits");
+                return Fail(Path(key + "Hex"), ToolText(QT_TRANSLATE_NOOP("Tool", "16 進の桁数が偶数ではありません")));
             if (const Json* plain = Use(key); plain && !plain->is_string())
-                return Fail(Path(key), "expected a string");
+                return Fail(Path(key), ToolText(QT_TRANSLATE_NOOP("Tool", "文字列ではありません")));
             return true;
         }
         const Json* v = Need(key);
         if (!v)
             return false;
         if (!v->is_string())
-            return Fail(Path(key), "expected a string");
+            return Fail(Path(key), ToolText(QT_TRANSLATE_NOOP("Tool", "文字列ではありません")));
         // As the editor stores text: the one-way characters mapped, the rest kept as references.
         value = cp932::FromUtf8Escaped(v->get_ref<const std::string&>());
         return true;
@@ -201,7 +202,7 @@ public:
         if (hexState > 0) {
             std::string bytes;
             if (!FromHex(hex, bytes) || bytes.size() != sizeof value.m_dt)
-                return Fail(date.Path("daysHex"), "expected 16 hex digits");
+                return Fail(date.Path("daysHex"), ToolText(QT_TRANSLATE_NOOP("Tool", "16 進 16 桁ではありません")));
             std::memcpy(&value.m_dt, bytes.data(), sizeof value.m_dt);
             date.Use("days");
         } else {
@@ -209,10 +210,10 @@ public:
             if (!days)
                 return false;
             if (!days->is_number())
-                return Fail(date.Path("days"), "expected a number");
+                return Fail(date.Path("days"), ToolText(QT_TRANSLATE_NOOP("Tool", "数ではありません")));
             value.m_dt = days->get<double>();
             if (!std::isfinite(value.m_dt))
-                return Fail(date.Path("days"), "number out of range");
+                return Fail(date.Path("days"), ToolText(QT_TRANSLATE_NOOP("Tool", "数が範囲外です")));
         }
         return date.NoOtherKeys();
     }
@@ -238,16 +239,16 @@ public:
         std::string face;
         if (hexState > 0) {
             if (!FromHex(hex, face) || face.size() != sizeof font.lfFaceName)
-                return Fail(f.Path("faceNameHex"), "expected 64 hex digits (all 32 bytes)");
+                return Fail(f.Path("faceNameHex"), ToolText(QT_TRANSLATE_NOOP("Tool", "16 進 64 桁 (32 バイト全部) ではありません")));
             if (const Json* plain = f.Use("faceName"); plain && !plain->is_string())
-                return Fail(f.Path("faceName"), "expected a string");
+                return Fail(f.Path("faceName"), ToolText(QT_TRANSLATE_NOOP("Tool", "文字列ではありません")));
         } else {
             if (!f.Text("faceName", face))
                 return false;
             if (face.size() >= sizeof font.lfFaceName)
-                return Fail(f.Path("faceName"), "longer than 31 bytes in CP932");
+                return Fail(f.Path("faceName"), ToolText(QT_TRANSLATE_NOOP("Tool", "CP932 で 31 バイトを超えています")));
             if (face.find('\0') != std::string::npos)
-                return Fail(f.Path("faceName"), "holds a NUL character (use faceNameHex)");
+                return Fail(f.Path("faceName"), ToolText(QT_TRANSLATE_NOOP("Tool", "NUL 文字があります (faceNameHex を使ってください)")));
             face.resize(sizeof font.lfFaceName, '\0');
         }
         std::memcpy(font.lfFaceName, face.data(), sizeof font.lfFaceName);
@@ -258,7 +259,7 @@ public:
     {
         for (auto it = m_object.begin(); it != m_object.end(); ++it) {
             if (!m_used.count(it.key()))
-                return Fail(Path(it.key()), "unknown key");
+                return Fail(Path(it.key()), ToolText(QT_TRANSLATE_NOOP("Tool", "不明なキーです")));
         }
         return true;
     }
@@ -283,7 +284,7 @@ private:
     {
         const Json* v = Use(key);
         if (!v)
-            Fail(Path(key), "missing");
+            Fail(Path(key), ToolText(QT_TRANSLATE_NOOP("Tool", "ありません")));
         return v;
     }
 
@@ -294,7 +295,7 @@ private:
         if (!v)
             return 0;
         if (!v->is_string()) {
-            Fail(Path(key), "expected a string");
+            Fail(Path(key), ToolText(QT_TRANSLATE_NOOP("Tool", "文字列ではありません")));
             return -1;
         }
         value = v->get_ref<const std::string&>();
@@ -303,20 +304,21 @@ private:
 
     bool ToInt(const Json& v, const std::string& where, std::int64_t lo, std::int64_t hi, std::int64_t& value)
     {
-        const std::string range = " from " + std::to_string(lo) + " to " + std::to_string(hi);
+        const std::string expected = ToolText(
+            QT_TRANSLATE_NOOP("Tool", "%1 から %2 までの整数ではありません"), { std::to_string(lo), std::to_string(hi) });
         if (v.is_number_unsigned()) {
             if (v.get<std::uint64_t>() > static_cast<std::uint64_t>(hi))
-                return Fail(where, "expected an integer" + range);
+                return Fail(where, expected);
             value = static_cast<std::int64_t>(v.get<std::uint64_t>());
         } else if (v.is_number_integer()) {
             value = v.get<std::int64_t>();
         } else if (v.is_number_float() && v.get<double>() == 0 && std::signbit(v.get<double>())) {
             value = 0; // the literal -0, which the parser gives as -0.0 for the dates' sake
         } else {
-            return Fail(where, "expected an integer" + range); // a fraction or an exponent form
+            return Fail(where, expected); // a fraction or an exponent form
         }
         if (value < lo || value > hi)
-            return Fail(where, "expected an integer" + range);
+            return Fail(where, expected);
         return true;
     }
 
@@ -412,12 +414,12 @@ Json StyleDocument(const std::vector<CMemoStl>& styles)
 bool DocumentFromJson(const Json& root, RecordDocument& document, std::string& error)
 {
     if (!root.is_object()) {
-        error = "the top level must be an object with \"class\" and \"objects\"";
+        error = ToolText(QT_TRANSLATE_NOOP("Tool", "最上位は \"class\" と \"objects\" を持つオブジェクトにしてください"));
         return false;
     }
     for (auto it = root.begin(); it != root.end(); ++it) {
         if (it.key() != "class" && it.key() != "objects") {
-            error = it.key() + ": unknown key";
+            error = it.key() + ": " + ToolText(QT_TRANSLATE_NOOP("Tool", "不明なキーです"));
             return false;
         }
     }
@@ -425,12 +427,12 @@ bool DocumentFromJson(const Json& root, RecordDocument& document, std::string& e
     if (cls == root.end() || !cls->is_string()
         || (cls->get_ref<const std::string&>() != kMemoClass
             && cls->get_ref<const std::string&>() != kStyleClass)) {
-        error = "class: expected \"CMemo\" or \"CMemoStl\"";
+        error = "class: " + ToolText(QT_TRANSLATE_NOOP("Tool", "\"CMemo\" でも \"CMemoStl\" でもありません"));
         return false;
     }
     const auto objects = root.find("objects");
     if (objects == root.end() || !objects->is_array()) {
-        error = "objects: expected an array";
+        error = "objects: " + ToolText(QT_TRANSLATE_NOOP("Tool", "配列ではありません"));
         return false;
     }
     document.className = cls->get<std::string>();

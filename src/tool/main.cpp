@@ -10,14 +10,18 @@
 #include <string>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSettings>
 #include <QStringDecoder>
 
 #include "Json.h"
 #include "RecordJson.h"
+#include "ToolText.h"
 #include "model/MemoFile.h"
 #include "model/Settings.h"
+#include "platform/CoreTexts.h"
+#include "platform/Translations.h"
 #include "settings/CQtSettingsStore.h"
 #include "text/CharRef.h"
 #include "text/Cp932.h"
@@ -31,21 +35,21 @@ constexpr int kExitOk = 0;
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 
-const char kToolHelp[] = R"(Usage: fusenpad-tool COMMAND [ARGS]
+const char kToolHelp[] = QT_TRANSLATE_NOOP("Tool", R"(使い方: fusenpad-tool COMMAND [ARGS]
 
-Inspect and convert the Fusenpad97 memo and style files, and try date formats.
-Text on the command line and in the output is UTF-8.
+Fusenpad97 のメモファイルとスタイルファイルを調べて変換し、日付の書式を試します。
+コマンドラインと出力の文字は UTF-8 です。
 
-Commands:
-  dump FILE                 print a memo or style file as JSON
-  load JSON OUT             write a memo or style file from such JSON
-  format FORMAT [--at T]    format a date with the time stamp's codes
-  expand TEXT [--at T]      expand the date macros of a note text
-  holidays YEAR             list the national holidays of a year
+コマンド:
+  dump FILE                 メモまたはスタイルのファイルを JSON で表示する
+  load JSON OUT             その JSON からメモまたはスタイルのファイルを書く
+  format FORMAT [--at T]    タイムスタンプのコードで日付を書式化する
+  expand TEXT [--at T]      メモの文字の日付マクロを展開する
+  holidays YEAR             その年の国民の祝日を一覧する
 
-Run 'fusenpad-tool COMMAND --help' for the details of a command.
-Exit status: 0 success, 1 failure, 2 usage error.
-)";
+コマンドの詳細は 'fusenpad-tool COMMAND --help' で表示します。
+終了ステータス: 成功は 0、失敗は 1、使い方の誤りは 2。
+)");
 
 struct Command {
     const char* name;
@@ -57,45 +61,52 @@ struct Command {
 
 const Command kCommands[] = {
     { "dump", "dump FILE",
-        R"(Prints the memo file (Fusenpad.dat) or the style file (MemoStyl.dat) FILE as JSON:
-{"class": "CMemo" | "CMemoStl", "objects": [...]}, one object per record with its
-fields by name. Dates are {"status": n, "days": x}. Bytes that UTF-8 cannot carry
-(invalid CP932, face-name bytes after the terminator) are repeated in hex under
-the same key with the suffix "Hex". A file holding no records has no class name;
-it is shown as a style file when it is named MemoStyl.dat, else as a memo file.
-A damaged file: the records read whole are printed, the reason and the byte offset
-go to stderr, and the exit status is 1.
-)",
+        QT_TRANSLATE_NOOP("Tool", R"(メモファイル (Fusenpad.dat) またはスタイルファイル (MemoStyl.dat) FILE を JSON
+{"class": "CMemo" | "CMemoStl", "objects": [...]} で表示します。レコード一つに
+オブジェクト一つ、フィールドは名前付きです。日付は {"status": n, "days": x} です。
+UTF-8 で表せないバイト (不正な CP932、フェイス名の終端の後のバイト) は同じキーに
+"Hex" を付けたキーで 16 進でも出します。レコードのないファイルにはクラス名が
+ありません。MemoStyl.dat という名前ならスタイルファイル、それ以外はメモファイルと
+して表示します。
+壊れたファイル: 全体を読めたレコードを表示し、理由とバイト位置を標準エラーに出して
+終了ステータス 1 で終わります。
+)"),
         1, false },
     { "load", "load JSON OUT",
-        R"(Writes the binary file OUT from JSON in the form 'dump' prints (JSON may be '-' for
-stdin). "...Hex" keys take precedence over the text beside them. OUT is replaced
-atomically, and only when the whole JSON is valid; otherwise the problem is named,
-OUT stays untouched and the exit status is 1.
-)",
+        QT_TRANSLATE_NOOP("Tool", R"('dump' が表示する形の JSON からバイナリファイル OUT を書きます (JSON に '-' を
+指定すると標準入力)。"...Hex" のキーは隣の文字より優先します。OUT は JSON 全体が
+正しいときだけ一度に置き換えます。それ以外は問題を示し、OUT には触れず、終了
+ステータス 1 で終わります。
+)"),
         2, false },
     { "format", "format FORMAT [--at \"yyyy/mm/dd hh:mm:ss\"]",
-        R"(Prints FORMAT expanded at the given time (default: now), with the program's own
-codes %v (weekday kanji), %e (year counted from 1989), %E, %K and %J (name, year and
-initial of the Japanese era in force) and the strftime-like codes with the '#' flag.
-It formats only: the time stamp button also puts FORMAT in braces and expands it as
-a note's macro, so there a FORMAT that reads as a date becomes a day count and braces
-inside it end the macro early. For that result use 'fusenpad-tool expand "{FORMAT}"'.
-)",
+        QT_TRANSLATE_NOOP("Tool", R"(FORMAT を指定の時刻 (既定は現在) で展開して表示します。プログラム独自のコード
+%v (曜日の漢字)、%e (1989 年から数えた年)、%E、%K、%J (その時の元号の名前、年、
+頭文字) と、'#' フラグ付きも含む strftime と同様のコードが使えます。
+書式化だけを行います。タイムスタンプのボタンは FORMAT を波括弧で囲んでメモの
+マクロとして展開するので、日付と読める FORMAT は日数になり、中の波括弧はそこで
+マクロを終えます。その結果は 'fusenpad-tool expand "{FORMAT}"' で表示します。
+)"),
         1, true },
     { "expand", "expand TEXT [--at \"yyyy/mm/dd hh:mm:ss\"]",
-        R"(Prints TEXT with its brace macros expanded at the given time (default: now), as a
-note shows it: {yyyy/mm/dd} becomes a day count worded by the Rest, Today and Pass
-settings of $XDG_CONFIG_HOME/Orven/Fusenpad97.ini (default ~/.config; defaults when
-the file is missing), any other {...} becomes the time in that format.
-)",
+        QT_TRANSLATE_NOOP("Tool", R"(TEXT の波括弧のマクロを指定の時刻 (既定は現在) でメモと同じように展開して表示
+します。{yyyy/mm/dd} は $XDG_CONFIG_HOME/Orven/Fusenpad97.ini (既定は ~/.config、
+ファイルがなければ既定値) の Rest、Today、Pass の設定に従った日数の表現に、
+それ以外の {...} はその書式の時刻になります。
+)"),
         1, true },
     { "holidays", "holidays YEAR",
-        R"(Prints one line "yyyy/mm/dd name" per Japanese national holiday of YEAR
-(100 to 9999), substitute and citizens' holidays included.
-)",
+        QT_TRANSLATE_NOOP("Tool", R"(YEAR (100 から 9999) の日本の国民の祝日を 1 行に一つ "yyyy/mm/dd 名前" で表示
+します。振替休日と国民の休日も含みます。
+)"),
         1, false },
 };
+
+// A text from the core in the user's language.
+std::string CoreText(const std::string& text)
+{
+    return TranslateCoreText(text).toStdString();
+}
 
 // Well-formed UTF-8 only: the arguments become CP932 texts.
 bool IsValidUtf8(const std::string& text)
@@ -120,10 +131,12 @@ int UsageError(const Command* command, const std::string& message)
 {
     PrintError(message);
     if (command) {
-        std::fprintf(stderr, "Usage: fusenpad-tool %s\nTry 'fusenpad-tool %s --help'.\n", command->synopsis,
-            command->name);
+        const std::string usage = ToolText(QT_TRANSLATE_NOOP("Tool", "使い方: fusenpad-tool %1\n"), { command->synopsis })
+            + ToolText(QT_TRANSLATE_NOOP("Tool", "詳しくは 'fusenpad-tool %1 --help' を実行してください。\n"),
+                { command->name });
+        std::fputs(usage.c_str(), stderr);
     } else {
-        std::fprintf(stderr, "Try 'fusenpad-tool --help'.\n");
+        std::fputs(ToolText(QT_TRANSLATE_NOOP("Tool", "詳しくは 'fusenpad-tool --help' を実行してください。\n")).c_str(), stderr);
     }
     return kExitUsage;
 }
@@ -136,12 +149,12 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& err
     } else {
         std::ifstream in(path, std::ios::binary);
         if (!in) {
-            error = "cannot open " + path + ": " + std::strerror(errno);
+            error = ToolText(QT_TRANSLATE_NOOP("Tool", "%1 を開けません: %2"), { path, std::strerror(errno) });
             return false;
         }
         content << in.rdbuf();
         if (in.bad()) {
-            error = "cannot read " + path;
+            error = ToolText(QT_TRANSLATE_NOOP("Tool", "%1 を読めません"), { path });
             return false;
         }
     }
@@ -250,7 +263,8 @@ int Dump(const std::string& path)
         Print(WriteJson(MemoDocument(memos)));
     }
     if (!result.ok) {
-        PrintError(path + ": " + result.error + " (at byte offset " + std::to_string(result.offset) + ")");
+        PrintError(ToolText(QT_TRANSLATE_NOOP("Tool", "%1: %2 (%3 バイト目)"),
+            { path, CoreText(result.error), std::to_string(result.offset) }));
         return kExitFailure;
     }
     return kExitOk;
@@ -266,7 +280,7 @@ int Load(const std::string& jsonPath, const std::string& outPath)
     Json root;
     RecordDocument document;
     if (!ParseJson(text, root, error) || !DocumentFromJson(root, document, error)) {
-        PrintError(jsonPath + ": " + error + "; " + outPath + " was not written");
+        PrintError(ToolText(QT_TRANSLATE_NOOP("Tool", "%1: %2; %3 は書きませんでした"), { jsonPath, error, outPath }));
         return kExitFailure;
     }
     std::string bytes;
@@ -283,7 +297,7 @@ int Load(const std::string& jsonPath, const std::string& outPath)
     }
     const FileResult result = WriteFileAtomically(outPath, bytes);
     if (!result.ok) {
-        PrintError(outPath + ": " + result.error);
+        PrintError(outPath + ": " + CoreText(result.error));
         return kExitFailure;
     }
     return kExitOk;
@@ -300,7 +314,8 @@ int Expand(const std::string& text, const COleDateTime& at)
     // The program's own store, so that both read every value alike.
     CQtSettingsStore store;
     if (store.Settings().status() == QSettings::AccessError) {
-        PrintError("cannot read " + QFile::encodeName(store.Settings().fileName()).toStdString());
+        PrintError(ToolText(QT_TRANSLATE_NOOP("Tool", "%1 を読めません"),
+            { QFile::encodeName(store.Settings().fileName()).toStdString() }));
         return kExitFailure;
     }
     LoadSettings(store);
@@ -335,36 +350,39 @@ int Run(const Command& command, const std::vector<std::string>& args)
         } else if (arg == "--") {
             optionsEnded = true;
         } else if (arg == "--help") {
-            Print(std::string("Usage: fusenpad-tool ") + command.synopsis + "\n\n" + command.help);
+            Print(ToolText(QT_TRANSLATE_NOOP("Tool", "使い方: fusenpad-tool %1\n"), { command.synopsis }) + "\n"
+                + ToolText(command.help));
             return kExitOk;
         } else if (command.takesAt && (arg == "--at" || arg.rfind("--at=", 0) == 0)) {
             if (haveAt)
-                return UsageError(&command, "--at given twice");
+                return UsageError(&command, ToolText(QT_TRANSLATE_NOOP("Tool", "--at が二度指定されています")));
             if (arg == "--at") {
                 if (i + 1 >= args.size())
-                    return UsageError(&command, "--at needs a time");
+                    return UsageError(&command, ToolText(QT_TRANSLATE_NOOP("Tool", "--at には時刻を指定してください")));
                 at = args[++i];
             } else {
                 at = arg.substr(5);
             }
             haveAt = true;
         } else {
-            return UsageError(&command, "unknown option " + arg);
+            return UsageError(&command, ToolText(QT_TRANSLATE_NOOP("Tool", "不明なオプション %1"), { arg }));
         }
     }
     if (positionals.size() != command.positionals)
         return UsageError(
-            &command, positionals.size() < command.positionals ? "missing argument" : "too many arguments");
+            &command, ToolText(positionals.size() < command.positionals ? QT_TRANSLATE_NOOP("Tool", "引数が足りません")
+                                                           : QT_TRANSLATE_NOOP("Tool", "引数が多すぎます")));
     for (const std::string& p : positionals) {
         if (!IsValidUtf8(p))
-            return UsageError(&command, "argument is not UTF-8 text");
+            return UsageError(&command, ToolText(QT_TRANSLATE_NOOP("Tool", "引数が UTF-8 の文字ではありません")));
     }
 
     COleDateTime now;
     if (command.takesAt) {
         if (haveAt) {
             if (!ParseAt(at, now))
-                return UsageError(&command, "--at: \"" + at + "\" is not a valid \"yyyy/mm/dd hh:mm:ss\"");
+                return UsageError(
+                    &command, ToolText(QT_TRANSLATE_NOOP("Tool", "--at: \"%1\" は正しい \"yyyy/mm/dd hh:mm:ss\" ではありません"), { at }));
         } else {
             now = COleDateTime::GetCurrentTime();
         }
@@ -383,7 +401,7 @@ int Run(const Command& command, const std::vector<std::string>& args)
     const std::string& y = positionals[0];
     const auto [end, ec] = std::from_chars(y.data(), y.data() + y.size(), year);
     if (y.empty() || ec != std::errc() || end != y.data() + y.size() || year < 100 || year > 9999)
-        return UsageError(&command, "YEAR must be a number from 100 to 9999");
+        return UsageError(&command, ToolText(QT_TRANSLATE_NOOP("Tool", "YEAR は 100 から 9999 の数にしてください")));
     return Holidays(year);
 }
 
@@ -392,15 +410,17 @@ int Run(const Command& command, const std::vector<std::string>& args)
 int main(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
+    QCoreApplication app(argc, argv);
+    InstallTranslators(UiLanguage());
     if (args.empty())
-        return UsageError(nullptr, "missing command");
+        return UsageError(nullptr, ToolText(QT_TRANSLATE_NOOP("Tool", "コマンドがありません")));
     if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
-        Print(kToolHelp);
+        Print(ToolText(kToolHelp));
         return kExitOk;
     }
     for (const Command& command : kCommands) {
         if (args[0] == command.name)
             return Run(command, std::vector<std::string>(args.begin() + 1, args.end()));
     }
-    return UsageError(nullptr, "unknown command " + args[0]);
+    return UsageError(nullptr, ToolText(QT_TRANSLATE_NOOP("Tool", "不明なコマンド %1"), { args[0] }));
 }

@@ -13,6 +13,9 @@ home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 export HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home"
 export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
+# English unless a case asks for Japanese.
+export LANG=C.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
 
 # status | platform | stderr lines | what stdout or stderr must hold | arguments
 cases=(
@@ -35,5 +38,13 @@ for c in "${cases[@]}"; do
     [ "$(grep -c . "$home/err")" = "$lines" ] || fail "'$args': $lines line(s) on stderr expected, got: $err"
     printf '%s\n%s\n' "$out" "$err" | grep -q -- "$pattern" || fail "'$args': no '$pattern' in: $out $err"
 done
+# Under a Japanese locale the help, the errors and Qt's own parser texts are Japanese.
+ja=(env -u QT_QPA_PLATFORM DISPLAY= LANG=ja_JP.UTF-8 "$app")
+"${ja[@]}" --help | grep -q -- "--data-dir <DIR>  メモ、スタイル、語句を DIR に置きます" || fail "--help is not Japanese"
+err=$("${ja[@]}" --bogus 2>&1 >/dev/null)
+grep -q "は未知のオプションです" <<<"$err" && grep -q "詳しくは 'fusenpad97 --help' を実行してください。" <<<"$err" \
+    || fail "the option error is not Japanese: $err"
+err=$("${ja[@]}" 2>&1)
+grep -q "DISPLAY が未設定です" <<<"$err" || fail "the display error is not Japanese: $err"
 [ ! -e "$XDG_DATA_HOME" ] || fail "a run that could not start created the data directory"
 exit "$failed"

@@ -1,5 +1,5 @@
 # The edit window in the real program.
-foreach(name new_note)
+foreach(name new_note english)
   add_test(NAME e2e_edit_${name}
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/xvfb.sh bash ${CMAKE_CURRENT_SOURCE_DIR}/edit_${name}.sh
       $<TARGET_FILE:fusenpad97>)

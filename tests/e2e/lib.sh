@@ -51,7 +51,14 @@ start_session() {
     export HOME="$ROOT/home" XDG_CONFIG_HOME="$ROOT/config" XDG_RUNTIME_DIR="$ROOT/runtime"
     export XDG_DATA_HOME="$ROOT/home/.local/share" XDG_CACHE_HOME="$ROOT/home/.cache"
     export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
-    unset QT_QPA_PLATFORM SESSION_MANAGER
+    unset QT_QPA_PLATFORM SESSION_MANAGER LC_ALL LC_MESSAGES
+    # The Japanese interface, whatever the runner's locale, unless a test sets E2E_LANG.
+    if [ -n "${E2E_LANG:-}" ]; then
+        export LANG="$E2E_LANG"
+        unset LANGUAGE
+    else
+        export LANGUAGE=ja
+    fi
     mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$ROOT/data"
     chmod 0700 "$XDG_RUNTIME_DIR"
     DATA="$ROOT/data"

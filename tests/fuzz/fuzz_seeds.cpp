@@ -68,6 +68,8 @@ int main(int argc, char** argv)
     Write(out, "fuzz_memo_file",
         { WriteMemoStream({}), WriteMemoStream({ &a }), WriteMemoStream({ &a, &b }),
             FromHex(tool / "two_notes.hex") });
+    // Notes in the base, here and there (the high bits), from a pool of places and texts.
+    Write(out, "fuzz_merge", { "\xC0\xC4\x01\x45\x81\x86", "\xC0\x40\x80\x05\x75\x89" });
     Write(out, "fuzz_style_file",
         { WriteStyleStream({ &style }), WriteStyleStream({ &style, &titled }),
             FromHex(tool / "default_style.hex") });

@@ -2,6 +2,7 @@
 #include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -536,4 +537,45 @@ TEST_F(EditTest, DockedBarsLeaveThePhraseListRoomAtTheDefaultSize)
     auto* list = f->m_wndInputBar->findChild<QWidget*>(QStringLiteral("ctl1066"));
     ASSERT_NE(list, nullptr);
     EXPECT_GE(list->height(), 4 * list->fontMetrics().height());
+}
+
+TEST_F(EditTest, ControlsAreNamedByTheirLabelsAndToolButtonsByTheirCommand)
+{
+    CEditFrame* f = Open(Record());
+    EXPECT_FALSE(f->m_wndView->accessibleName().isEmpty());
+    EXPECT_EQ(f->m_wndToolBar->m_wndStyleCombo->accessibleName(), QString::fromUtf8("ｽﾀｲﾙ"));
+    EXPECT_EQ(f->m_wndAlarmBar->m_date->accessibleName(), QString::fromUtf8("ｼｰｸﾚｯﾄﾒﾓ表示またはｱﾗｰﾑ日時を設定"));
+    EXPECT_EQ(f->m_wndInputBar->m_phraseLabels->accessibleName(), QString::fromUtf8("文字列挿入"));
+    const struct {
+        QToolBar* bar;
+        int id;
+        const char *name, *description;
+    } buttons[] = {
+        { f->m_wndToolBar, ID_EDIT_SAVE, "保存", "作業中のﾃﾞｰﾀを保存してｳｲﾝﾄﾞｳを閉じる (Ctrl+S)" },
+        { f->m_wndEditBar, ID_EDIT_COPY, "ｺﾋﾟｰ", "選択範囲をｺﾋﾟｰしてｸﾘｯﾌﾟﾎﾞｰﾄﾞに保存 (Ctrl+C)" },
+        { f->m_wndEditBar, ID_EDIT_CLEAR, "削除", "選択範囲を削除 (Del)" },
+    };
+    for (const auto& b : buttons) {
+        QWidget* w = b.bar->widgetForAction(f->CommandAction(b.id));
+        ASSERT_NE(w, nullptr) << b.id;
+        EXPECT_EQ(w->accessibleName(), QString::fromUtf8(b.name)) << b.id;
+        EXPECT_EQ(w->accessibleDescription(), QString::fromUtf8(b.description)) << b.id;
+    }
+}
+
+TEST_F(EditTest, TabIsTypedAndCtrlTabMovesTheFocusOn)
+{
+    CEditFrame* f = Open(Record());
+    f->show();
+    QApplication::setActiveWindow(f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    f->m_wndView->setFocus();
+    QTest::keyClicks(f->m_wndView, QStringLiteral("a"));
+    QTest::keyClick(f->m_wndView, Qt::Key_Tab);
+    EXPECT_TRUE(f->m_wndView->toPlainText().startsWith(QStringLiteral("a\t")));
+    EXPECT_TRUE(f->m_wndView->hasFocus());
+    QTest::keyClick(f->m_wndView, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_FALSE(f->m_wndView->hasFocus());
+    EXPECT_TRUE(f->m_wndView->toPlainText().startsWith(QStringLiteral("a\t")));
+    EXPECT_FALSE(f->m_wndView->toPlainText().startsWith(QStringLiteral("a\t\t")));
 }

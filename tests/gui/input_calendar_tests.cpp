@@ -225,3 +225,45 @@ TEST_F(CalendarTest, ControlsShowTheirPromptsAndTips)
 }
 
 } // namespace
+
+TEST_F(CalendarTest, DaysAreNamedWithTheirDateWeekdayAndHoliday)
+{
+    Cal()->SetMonth(1997, 3);
+    EXPECT_EQ(DayCell(15)->accessibleName(), QString::fromUtf8("1997年3月15日 土曜日"));
+    EXPECT_EQ(DayCell(20)->accessibleName(), QString::fromUtf8("1997年3月20日 木曜日 春分の日"));
+    Cal()->SetMonth(1997, 2); // the names follow the shown month
+    EXPECT_EQ(DayCell(11)->accessibleName(), QString::fromUtf8("1997年2月11日 火曜日 建国記念の日"));
+}
+
+TEST_F(CalendarTest, ArrowKeysMoveTheFocusedDayAcrossMonthsAndEnterInsertsIt)
+{
+    Calendar = "%Y-%m-%d";
+    m_bar->show();
+    QApplication::setActiveWindow(m_bar.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_bar.get()));
+    // Only one day is in the focus chain: today, then the day the keys went to.
+    EXPECT_EQ(Cal()->FocusDay(), 15);
+    EXPECT_EQ(DayCell(15)->focusPolicy(), Qt::TabFocus);
+    EXPECT_EQ(DayCell(16)->focusPolicy(), Qt::NoFocus);
+    DayCell(15)->setFocus();
+    const struct {
+        Qt::Key key;
+        int year, month, day;
+    } steps[] = {
+        { Qt::Key_Right, 1997, 3, 16 },
+        { Qt::Key_Down, 1997, 3, 23 },
+        { Qt::Key_Down, 1997, 3, 30 },
+        { Qt::Key_Down, 1997, 4, 6 }, // on into the next month
+        { Qt::Key_Up, 1997, 3, 30 },
+        { Qt::Key_Left, 1997, 3, 29 },
+    };
+    for (const auto& s : steps) {
+        QTest::keyClick(QApplication::focusWidget(), s.key);
+        EXPECT_EQ(Cal()->m_calYear * 100 + Cal()->m_calMonth, s.year * 100 + s.month) << s.day;
+        ASSERT_NE(DayCell(s.day), nullptr);
+        EXPECT_TRUE(DayCell(s.day)->hasFocus()) << s.day;
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Inserted(), QStringList { "1997-03-29" });
+}

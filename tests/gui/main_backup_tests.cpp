@@ -1,4 +1,6 @@
 #include <QDir>
+#include <cerrno>
+#include <cstring>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -6,6 +8,7 @@
 #include "doc/DataFiles.h"
 #include "model/CMemoList.h"
 #include "model/CStyleList.h"
+#include "model/DataFile.h"
 #include "platform/MessageBox.h"
 #include "text/COleDateTime.h"
 
@@ -79,6 +82,8 @@ TEST_F(BackupTest, FailedBackupDoesNotStopTheSaveAndIsToldOnceADay)
     EXPECT_NE(Read(QStringLiteral("Fusenpad.dat")), QByteArray("old"));
     EXPECT_TRUE(MessageBox::lastText().startsWith(QStringLiteral("ﾊﾞｯｸｱｯﾌﾟを作成できませんでした")))
         << MessageBox::lastText().toStdString();
+    EXPECT_TRUE(MessageBox::lastText().contains(QStringLiteral("ﾊﾞｯｸｱｯﾌﾟのﾌｫﾙﾀﾞを作れません")))
+        << MessageBox::lastText().toStdString();
 
     MessageBox::setNextAnswer(MessageBox::AnswerOk);
     MessageBox::Show(QStringLiteral("-"), MessageBox::Information);
@@ -90,6 +95,35 @@ TEST_F(BackupTest, FailedBackupDoesNotStopTheSaveAndIsToldOnceADay)
     MessageBox::setNextAnswer(MessageBox::AnswerOk);
     EXPECT_TRUE(SaveMemoFile());
     EXPECT_TRUE(MessageBox::lastText().startsWith(QStringLiteral("ﾊﾞｯｸｱｯﾌﾟを作成できませんでした")));
+}
+
+// A full disk fails the backup and the save alike: one message, the save's, which says that
+// no backup was made either, with the system's reason.
+TEST_F(BackupTest, AFailedSaveAndBackupGiveOneMessage)
+{
+    SetDay(2027, 6, 1);
+    ASSERT_TRUE(SaveMemoFile());
+    SetDay(2027, 6, 2);
+    SetWriteFault(WriteStep::Write, ENOSPC);
+    const int before = MessageBox::count();
+    MessageBox::setNextAnswer(MessageBox::AnswerOk);
+    EXPECT_FALSE(SaveMemoFile());
+    SetWriteFault(WriteStep::Write, 0);
+    EXPECT_EQ(MessageBox::count() - before, 1);
+    const QString text = MessageBox::lastText();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ保存ｴﾗｰ"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("ﾊﾞｯｸｱｯﾌﾟも作成できませんでした"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromLocal8Bit(std::strerror(ENOSPC)))) << text.toStdString();
+    EXPECT_TRUE(Copies(QStringLiteral("Fusenpad-20270602*")).isEmpty());
+}
+
+TEST_F(BackupTest, TheExitSaveKeepsTheDaysCopyFirst)
+{
+    const QByteArray before("\0\0", 2); // no notes
+    Write(QStringLiteral("Fusenpad.dat"), before);
+    SetDay(2027, 7, 1);
+    EXPECT_TRUE(SaveMemoFileAtExit());
+    EXPECT_EQ(Read(QStringLiteral("backups/Fusenpad-20270701.dat")), before);
 }
 
 } // namespace

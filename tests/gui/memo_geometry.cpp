@@ -237,6 +237,7 @@ TEST_F(MemoWndTest, ResizingStopsAtFifteenPixels)
     EXPECT_EQ(w->geometry(), QRect(100, 100, 15, 15));
     Drag(w, { 100, 100 }, { 300, 300 }); // top-left corner far down and right
     EXPECT_EQ(w->geometry(), QRect(100, 100, 15, 15));
+    QCoreApplication::processEvents(); // the window's own minimum comes once it is mapped
     EXPECT_EQ(w->minimumSize(), QSize(15, 15));
 }
 

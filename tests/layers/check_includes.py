@@ -21,7 +21,7 @@ ALLOWED = {
     "platform": ["model", "text"],
     "model": ["text"],
     "text": [],
-    "tool": ["settings", "platform/Codec.h", "model", "text"],
+    "tool": ["settings", "platform/Codec.h", "platform/CoreTexts.h", "platform/Translations.h", "model", "text"],
 }
 # Headers outside src/ that every room may use: the command ids and Qt's generated forms.
 SHARED = re.compile(r"^(resource\.h|ui_[A-Za-z0-9_]+\.h)$")

@@ -42,4 +42,17 @@ for command in dump load format expand holidays; do
     expect_grep "$command --help" "Usage: fusenpad-tool $command" "$WORK/help-$command"
 done
 
+# Under a Japanese locale the help, the usage errors and the core's reasons are Japanese.
+LANG=ja_JP.UTF-8 "$TOOL" holidays 10000 >/dev/null 2>"$WORK/err-ja"
+expect_grep "Japanese usage error" "YEAR は 100 から 9999 の数にしてください" "$WORK/err-ja"
+expect_grep "Japanese usage line" "使い方: fusenpad-tool holidays YEAR" "$WORK/err-ja"
+LANG=ja_JP.UTF-8 "$TOOL" dump "$WORK/no such file" >/dev/null 2>"$WORK/err-ja"
+expect_grep "Japanese reason" "を開けません" "$WORK/err-ja"
+echo '{"class": "CMemo", "objects": [], "extra": 1}' | LANG=ja_JP.UTF-8 "$TOOL" load - "$WORK/out.dat" 2>"$WORK/err-ja"
+expect_grep "Japanese JSON problem" "extra: 不明なキーです" "$WORK/err-ja"
+LANG=ja_JP.UTF-8 "$TOOL" format --help >"$WORK/help-ja"
+expect_grep "Japanese command help" "FORMAT を指定の時刻" "$WORK/help-ja"
+"$TOOL" dump "$WORK/no such file" >/dev/null 2>"$WORK/err-en"
+expect_grep "English reason" "cannot open $WORK/no such file" "$WORK/err-en"
+
 finish

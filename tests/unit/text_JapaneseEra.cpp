@@ -43,22 +43,22 @@ TEST(EraCodes, LeaveTheOldEraYearAndTheOtherCodesAlone)
     EXPECT_EQ(FormatWithCodes(date, "%K%#"), "8");
 }
 
-TEST(CalendarHeader, EraOfTheMonthsFirstDay)
+TEST(CalendarYear, EraOfTheMonthsFirstDay)
 {
     struct Row {
         int year, month;
         const char* expected;
     };
     const Row rows[] = {
-        { 2026, 12, "R8 / 2026  12月" },
-        { 2019, 4, "H31 / 2019  4月" },
-        { 2019, 5, "R1 / 2019  5月" },
-        { 1989, 1, "S64 / 1989  1月" }, // Heisei began on the 8th
-        { 1868, 10, "1868  10月" },
-        { 1868, 11, "M1 / 1868  11月" },
+        { 2026, 12, "R8 / 2026" },
+        { 2019, 4, "H31 / 2019" },
+        { 2019, 5, "R1 / 2019" },
+        { 1989, 1, "S64 / 1989" }, // Heisei began on the 8th
+        { 1868, 10, "1868" },
+        { 1868, 11, "M1 / 1868" },
     };
     for (const Row& r : rows)
-        EXPECT_EQ(cp932::ToUtf8Lossy(CalendarHeader(r.year, r.month)), r.expected) << r.year << "/" << r.month;
+        EXPECT_EQ(cp932::ToUtf8Lossy(CalendarYear(r.year, r.month)), r.expected) << r.year << "/" << r.month;
 }
 
 } // namespace

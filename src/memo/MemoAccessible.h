@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+class CMemoWnd;
+class QString;
+class QWidget;
+
+// Makes every note window one accessible object that a screen reader reads: its first line
+// as the name, the whole shown text through the text interface. Installed once.
+void InstallMemoAccessible();
+
+// Tells assistive tools that a note's shown text went from before to after (nothing while
+// the note is secret).
+void NotifyMemoTextChanged(QWidget* memoWnd, const QString& before, const QString& after);
+// After the note's secret flag changed: its text appears to them or goes.
+void NotifyMemoSecretChanged(CMemoWnd* wnd);
