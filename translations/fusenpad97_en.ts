@@ -204,6 +204,13 @@ abcdefg
     </message>
 </context>
 <context>
+    <name>CMainFrame</name>
+    <message>
+        <source>読み込み中 %1 / %2</source>
+        <translation>Loading %1 / %2</translation>
+    </message>
+</context>
+<context>
     <name>CMemoWnd</name>
     <message>
         <source>ｼｰｸﾚｯﾄﾒﾓ</source>
