@@ -14,4 +14,5 @@ set_tests_properties(e2e_desktop_stranded PROPERTIES TIMEOUT 60 LABELS e2e)
 add_test(NAME e2e_desktop_loading
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/xvfb.sh
     bash ${CMAKE_CURRENT_SOURCE_DIR}/desktop_loading.sh $<TARGET_FILE:fusenpad97>)
-set_tests_properties(e2e_desktop_loading PROPERTIES TIMEOUT 180 LABELS e2e)
+# The 2 s check of the tray icon needs the machine not to be loaded by the other tests.
+set_tests_properties(e2e_desktop_loading PROPERTIES TIMEOUT 180 LABELS e2e RUN_SERIAL TRUE)

@@ -21,13 +21,19 @@ edit_in_front() {
     w=$(xprop -root _NET_ACTIVE_WINDOW | awk '{print $NF}')
     xprop -id "$w" _NET_WM_NAME | grep -q '"編集"' && echo "$w"
 }
+# A right click on the tray icon (made anew when a tray turns up, so looked up each time).
+click_tray() {
+    local icon x y w h
+    icon=$(tray_icon_window) || return 1
+    read -r x y w h < <(geometry "$icon")
+    xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 3
+}
 shown_notes() { xdotool search --onlyvisible --name '^Fusenpad$' 2>/dev/null | wc -l; }
 
 started=$SECONDS
 start_app
 [ $((SECONDS - started)) -le 2 ] || fail "the tray icon came $((SECONDS - started)) s after the start"
-read -r x y w h < <(geometry "$(tray_icon_window)")
-xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 3
+wait_for 5 click_tray || fail "no tray icon to click"
 wait_for 10 menu_up || fail "no tray menu while the notes are made"
 # The first item, "新規作成 ...": a note saved at once.
 xdotool key Down Return
@@ -52,8 +58,7 @@ at_secret_place() {
     [ "$(geometry "$WINDOW" | awk '{print $3, $4}')" = "130 70" ]
 }
 ! at_secret_place || fail "the secret note was shown before the menu asked"
-read -r x y w h < <(geometry "$(tray_icon_window)")
-xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 3
+wait_for 5 click_tray || fail "no tray icon to click"
 wait_for 10 menu_up || fail "no tray menu"
 # From the last item, "Fusenpad97の終了", six up: "ｼｰｸﾚｯﾄﾒﾓ表示".
 xdotool key Up Up Up Up Up Up Return

@@ -154,7 +154,7 @@ drag() {
 # The trayer panel and the icon embedded in it.
 tray_window() {
     # The panel found at the start: a search goes through every window, slow with thousands of notes.
-    if [ -n "$TRAY_PANEL" ] && xwininfo -id "$TRAY_PANEL" 2>/dev/null | grep -q 'Map State: IsViewable'; then
+    if [ -n "$TRAY_PANEL" ] && [[ "$(xwininfo -id "$TRAY_PANEL" 2>/dev/null)" == *"Map State: IsViewable"* ]]; then
         echo "$TRAY_PANEL"
         return 0
     fi
