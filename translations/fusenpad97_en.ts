@@ -868,6 +868,10 @@ No backup could be made either.
         <translation>The notes could not be saved.</translation>
     </message>
     <message>
+        <source>設定ﾌｧｲﾙ保存ｴﾗｰ</source>
+        <translation>The settings could not be saved.</translation>
+    </message>
+    <message>
         <source>ｽﾀｲﾙﾌｧｲﾙ保存ｴﾗｰ</source>
         <translation>The styles could not be saved.</translation>
     </message>

@@ -16,6 +16,7 @@
 #include "model/CMemoList.h"
 #include "model/Settings.h"
 #include "platform/DialogLook.h"
+#include "platform/MessageBox.h"
 #include "platform/SingleInstance.h"
 #include "settings/CQtSettingsStore.h"
 
@@ -50,6 +51,7 @@ bool CMemoApp::InitInstance()
 
     QApplication::setQuitOnLastWindowClosed(false);
     m_store = std::make_unique<CQtSettingsStore>();
+    m_store->SetFailureHandler(&CMemoApp::TellSettingsWriteFailure);
     SetSettingsStoreInstance(m_store.get());
     LoadSettings(*m_store);
     InstallFontSubstitutions();
@@ -92,6 +94,13 @@ bool CMemoApp::InitInstance()
                 edit->LoadPhrases();
     });
     return true;
+}
+
+void CMemoApp::TellSettingsWriteFailure()
+{
+    // Nobody may be there to close a box while a signal or the session's end closes us.
+    if (!g_bUnattendedExit)
+        MessageBox::Show(QCoreApplication::translate("DataFiles", "設定ﾌｧｲﾙ保存ｴﾗｰ"), MessageBox::Stop);
 }
 
 int CMemoApp::ExitInstance()

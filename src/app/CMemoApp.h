@@ -18,6 +18,8 @@ public:
     int ExitInstance();
     // The caller ends the process right after ExitInstance: the note windows are left to it.
     void SetNotesEndWithProcess() { m_notesEndWithProcess = true; }
+    // The settings file could not be written (the store calls it once).
+    static void TellSettingsWriteFailure();
 
 private:
     std::unique_ptr<SingleInstance> m_instanceLock;

@@ -13,6 +13,7 @@
 #include "CPPFmt.h"
 #include "CPPHotKey.h"
 #include "CPPTimeSignal.h"
+#include "CSettingBinder.h"
 #include "doc/BusyState.h"
 #include "doc/DataFiles.h"
 #include "model/Settings.h"
@@ -119,27 +120,9 @@ void COptionsSheet::ApplyOptions()
 {
     CMainFrame* frame = CMainFrame::Instance();
 
-    Grid = m_common->m_bGrid;
-    GridSize = m_common->m_nGridSize;
-    GridSort = m_common->m_bGridSort;
-    MemoGap = m_common->m_nMemoGap;
-    SortNew = m_common->m_bSortNew;
-    SortDel = m_common->m_bSortDel;
-    SortCont = m_common->m_bSortCont;
-    SortPos = m_common->m_bSortPos ? 1 : 0;
-    TaskIcon = m_common->m_nTaskIcon;
-    TaskBar = m_common->m_bTaskBar;
-    const bool desktopsChanged = AllDesktops != m_common->m_bAllDesktops;
-    AllDesktops = m_common->m_bAllDesktops;
-    IMEMode = m_common->m_bIMEMode;
-    DelConf = m_common->m_bDelConf;
-    LogPath = NormalizeLogPath(m_common->m_strLogPath);
-
-    Rest = m_fmt->m_strRest;
-    Today = m_fmt->m_strToday;
-    Pass = m_fmt->m_strPass;
-    TimeStump = m_fmt->m_strTimeStump;
-    Calendar = m_fmt->m_strCalendar;
+    const int allDesktopsBefore = AllDesktops;
+    CSettingBinder::ApplyAll(this);
+    const bool desktopsChanged = AllDesktops != allDesktopsBefore;
 
     // The old combinations are released while their keys are still known.
     if (frame)
@@ -147,16 +130,10 @@ void COptionsSheet::ApplyOptions()
     std::copy(std::begin(m_hotKey->m_nFlags), std::end(m_hotKey->m_nFlags), g_nHotKeyFlag);
     std::copy(std::begin(m_hotKey->m_nKeys), std::end(m_hotKey->m_nKeys), g_nHotKeyVKey);
 
-    TimeSignal = m_timeSignal->m_bTimeSignal;
-    ReserveTime = m_timeSignal->m_strReserveTime;
-    FileName0 = m_timeSignal->m_strFileName0;
-    FileName1 = m_timeSignal->m_strFileName1;
-    FileName2 = m_timeSignal->m_strFileName2;
-
     if (CSettingsStore* store = SettingsStoreInstance())
         SaveSettings(*store);
     // Only a change is written, so an entry the user edited stays as it is. A failure is
-    // silent like the settings writes; the page shows the entry's real state next time.
+    // silent; the page shows the entry's real state next time.
     if ((m_common->m_bAutostart != 0) != IsAutostartEnabled()) {
         if (m_common->m_bAutostart)
             EnableAutostart(ProgramCommand());

@@ -1,35 +1,37 @@
 #include "CPPCommon.h"
 
-#include <QFile>
 #include <QLineEdit>
 #include <utility>
 
+#include "CSettingBinder.h"
 #include "memo/CUpDownEdit.h"
 #include "model/Settings.h"
 #include "platform/Autostart.h"
-#include "platform/Codec.h"
 #include "ui_options_common.h"
 
 CPPCommon::CPPCommon(QWidget* parent)
     : QWidget(parent)
-    , m_nMemoGap(MemoGap)
-    , m_bSortNew(SortNew)
-    , m_bSortDel(SortDel)
-    , m_bSortCont(SortCont)
-    , m_bSortPos(SortPos ? 1 : 0)
-    , m_bDelConf(DelConf)
-    , m_bIMEMode(IMEMode)
-    , m_bTaskBar(TaskBar)
-    , m_bAllDesktops(AllDesktops)
-    , m_bGrid(Grid)
-    , m_nGridSize(GridSize)
-    , m_bGridSort(GridSort)
-    , m_nTaskIcon(TaskIcon)
-    , m_strLogPath(LogPath)
     , m_bAutostart(IsAutostartEnabled() ? 1 : 0)
     , m_ui(std::make_unique<Ui::CPPCommon>())
+    , m_bindings(new CSettingBinder(this))
 {
     m_ui->setupUi(this);
+    m_bindings->Bind(m_ui->ctl1034, "Common", "SortNew", m_bSortNew);
+    m_bindings->Bind(m_ui->ctl1035, "Common", "SortDel", m_bSortDel);
+    m_bindings->Bind(m_ui->ctl1036, "Common", "SortPos", m_bSortPos);
+    m_bindings->Bind(m_ui->ctl1037, "Common", "SortCont", m_bSortCont);
+    m_bindings->Bind(m_ui->ctl1044, "Common", "GridSort", m_bGridSort);
+    m_bindings->Bind(m_ui->ctl1038, "Common", "TaskBar", m_bTaskBar);
+    m_bindings->Bind(m_ui->ctl1090, "Common", "AllDesktops", m_bAllDesktops);
+    m_bindings->Bind(m_ui->ctl1039, "Common", "Grid", m_bGrid);
+    m_bindings->Bind(m_ui->ctl1040, "Common", "IMEMode", m_bIMEMode);
+    m_bindings->Bind(m_ui->ctl1041, "Common", "DelConf", m_bDelConf);
+    m_bindings->Bind(m_ui->ctl1064, "Common", "LogPath", m_strLogPath);
+    // The page checks these itself: a field out of reach keeps its value.
+    m_bindings->BindValue("Common", "MemoGap", m_nMemoGap);
+    m_bindings->BindValue("Common", "GridSize", m_nGridSize);
+    m_bindings->BindValue("Common", "TaskIcon", m_nTaskIcon);
+    m_bindings->BindForm();
     // The spin widgets carry the numbers of the arrows, their edits those of the edit controls.
     m_ui->ctl1033->findChild<QLineEdit*>()->setObjectName(QStringLiteral("ctl1032"));
     m_ui->ctl1043->findChild<QLineEdit*>()->setObjectName(QStringLiteral("ctl1042"));
@@ -50,41 +52,21 @@ CPPCommon::~CPPCommon() = default;
 
 void CPPCommon::LoadData()
 {
-    m_ui->ctl1034->setChecked(m_bSortNew != 0);
-    m_ui->ctl1035->setChecked(m_bSortDel != 0);
-    m_ui->ctl1036->setChecked(m_bSortPos != 0);
-    m_ui->ctl1037->setChecked(m_bSortCont != 0);
-    m_ui->ctl1044->setChecked(m_bGridSort != 0);
+    m_bindings->Load();
     m_ui->ctl1033->setValue(m_nMemoGap);
-    m_ui->ctl1038->setChecked(m_bTaskBar != 0);
-    m_ui->ctl1090->setChecked(m_bAllDesktops != 0);
-    m_ui->ctl1039->setChecked(m_bGrid != 0);
     m_ui->ctl1043->setValue(m_nGridSize);
-    m_ui->ctl1040->setChecked(m_bIMEMode != 0);
-    m_ui->ctl1041->setChecked(m_bDelConf != 0);
-    m_ui->ctl1064->setText(QFile::decodeName(QByteArray::fromStdString(m_strLogPath)));
     m_ui->autostart->setChecked(m_bAutostart != 0);
 }
 
 void CPPCommon::SaveChecks()
 {
-    m_bSortNew = m_ui->ctl1034->isChecked() ? 1 : 0;
-    m_bSortDel = m_ui->ctl1035->isChecked() ? 1 : 0;
-    m_bSortPos = m_ui->ctl1036->isChecked() ? 1 : 0;
-    m_bSortCont = m_ui->ctl1037->isChecked() ? 1 : 0;
-    m_bGridSort = m_ui->ctl1044->isChecked() ? 1 : 0;
-    m_bTaskBar = m_ui->ctl1038->isChecked() ? 1 : 0;
-    m_bAllDesktops = m_ui->ctl1090->isChecked() ? 1 : 0;
-    m_bGrid = m_ui->ctl1039->isChecked() ? 1 : 0;
-    m_bIMEMode = m_ui->ctl1040->isChecked() ? 1 : 0;
-    m_bDelConf = m_ui->ctl1041->isChecked() ? 1 : 0;
+    m_bindings->Take();
     m_bAutostart = m_ui->autostart->isChecked() ? 1 : 0;
 }
 
 bool CPPCommon::SaveData()
 {
     SaveChecks();
-    m_strLogPath = QFile::encodeName(m_ui->ctl1064->text()).toStdString();
     // A field the user cannot edit is not checked: it keeps its last valid value.
     return (!GapEditable() || m_ui->ctl1033->exchange(m_nMemoGap))
         && (!SpacingEditable() || m_ui->ctl1043->exchange(m_nGridSize));

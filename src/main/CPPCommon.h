@@ -7,6 +7,7 @@
 namespace Ui {
 class CPPCommon;
 }
+class CSettingBinder;
 class CUpDownEdit;
 
 // "共通設定": arranging, the tray icon, the grid and the deletion log. Works on copies of the
@@ -48,4 +49,5 @@ private:
     void EnableControls();
 
     std::unique_ptr<Ui::CPPCommon> m_ui;
+    CSettingBinder* m_bindings;
 };

@@ -3,35 +3,26 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "CSettingBinder.h"
 #include "model/Settings.h"
 #include "platform/Codec.h"
 #include "text/DateMacros.h"
 #include "ui_options_fmt.h"
 
-namespace {
-
-void SetComboText(QComboBox* combo, const std::string& text)
-{
-    const QString shown = FromCp932(text);
-    combo->setCurrentIndex(combo->findText(shown, Qt::MatchExactly));
-    // Shown exactly as stored, also when a list item only begins with it.
-    combo->setEditText(shown);
-}
-
-} // namespace
-
 CPPFmt::CPPFmt(QWidget* parent)
     : QWidget(parent)
-    , m_strRest(Rest)
-    , m_strToday(Today)
-    , m_strPass(Pass)
-    , m_strTimeStump(TimeStump)
-    , m_strCalendar(Calendar)
     , m_strStampPreview(Preview(TimeStump))
     , m_strCalendarPreview(Preview(Calendar))
     , m_ui(std::make_unique<Ui::CPPFmt>())
+    , m_bindings(new CSettingBinder(this))
 {
     m_ui->setupUi(this);
+    m_bindings->Bind(m_ui->ctl1029, "Format", "Rest", m_strRest);
+    m_bindings->Bind(m_ui->ctl1030, "Format", "Today", m_strToday);
+    m_bindings->Bind(m_ui->ctl1031, "Format", "Pass", m_strPass);
+    m_bindings->Bind(m_ui->ctl1060, "Format", "TimeStump", m_strTimeStump);
+    m_bindings->Bind(m_ui->ctl1061, "Format", "Calendar", m_strCalendar);
+    m_bindings->BindForm();
     // A long format's preview wraps within the page rather than widening the sheet or
     // running off its edge.
     for (QLabel* preview : { m_ui->ctl1062, m_ui->ctl1063 }) {
@@ -66,22 +57,14 @@ std::string CPPFmt::Preview(const std::string& format)
 
 void CPPFmt::LoadData()
 {
-    m_ui->ctl1029->setText(FromCp932(m_strRest));
-    m_ui->ctl1030->setText(FromCp932(m_strToday));
-    m_ui->ctl1031->setText(FromCp932(m_strPass));
-    SetComboText(m_ui->ctl1060, m_strTimeStump);
-    SetComboText(m_ui->ctl1061, m_strCalendar);
+    m_bindings->Load();
     m_ui->ctl1062->setText(FromCp932(m_strStampPreview));
     m_ui->ctl1063->setText(FromCp932(m_strCalendarPreview));
 }
 
 bool CPPFmt::SaveData()
 {
-    m_strRest = ToCp932(m_ui->ctl1029->text());
-    m_strToday = ToCp932(m_ui->ctl1030->text());
-    m_strPass = ToCp932(m_ui->ctl1031->text());
-    m_strTimeStump = ToCp932(m_ui->ctl1060->currentText());
-    m_strCalendar = ToCp932(m_ui->ctl1061->currentText());
+    m_bindings->Take();
     m_strStampPreview = ToCp932(m_ui->ctl1062->text());
     m_strCalendarPreview = ToCp932(m_ui->ctl1063->text());
     return true;

@@ -7,6 +7,7 @@
 namespace Ui {
 class CPPFmt;
 }
+class CSettingBinder;
 class QComboBox;
 class QLabel;
 
@@ -39,4 +40,5 @@ private:
     QLabel* PreviewLabel(QComboBox* combo) const;
 
     std::unique_ptr<Ui::CPPFmt> m_ui;
+    CSettingBinder* m_bindings;
 };

@@ -2,8 +2,8 @@
 
 #include <QFile>
 
+#include "CSettingBinder.h"
 #include "model/Settings.h"
-#include "platform/Codec.h"
 #include "platform/FileDialog.h"
 #include "platform/Sound.h"
 #include "ui_options_signal.h"
@@ -15,10 +15,6 @@ constexpr int kFirstTest = 1045; // 1045..1047
 constexpr int kFirstBrowse = 1048; // 1048..1050
 
 // Sound files are file-system names, whatever characters they hold.
-QString FromFileName(const std::string& name)
-{
-    return QFile::decodeName(QByteArray::fromStdString(name));
-}
 std::string ToFileName(const QString& name)
 {
     return QFile::encodeName(name).toStdString();
@@ -27,14 +23,16 @@ std::string ToFileName(const QString& name)
 
 CPPTimeSignal::CPPTimeSignal(QWidget* parent)
     : QWidget(parent)
-    , m_bTimeSignal(TimeSignal)
-    , m_strReserveTime(ReserveTime)
-    , m_strFileName0(FileName0)
-    , m_strFileName1(FileName1)
-    , m_strFileName2(FileName2)
     , m_ui(std::make_unique<Ui::CPPTimeSignal>())
+    , m_bindings(new CSettingBinder(this))
 {
     m_ui->setupUi(this);
+    m_bindings->Bind(m_ui->ctl1051, "Alarm", "TimeSignal", m_bTimeSignal);
+    m_bindings->Bind(m_ui->ctl1042, "Alarm", "FileName0", m_strFileName0);
+    m_bindings->Bind(m_ui->ctl1039, "Alarm", "ReserveTime", m_strReserveTime);
+    m_bindings->Bind(m_ui->ctl1043, "Alarm", "FileName1", m_strFileName1);
+    m_bindings->Bind(m_ui->ctl1044, "Alarm", "FileName2", m_strFileName2);
+    m_bindings->BindForm();
     const QPushButton* tests[] = { m_ui->ctl1045, m_ui->ctl1046, m_ui->ctl1047 };
     const QPushButton* browses[] = { m_ui->ctl1048, m_ui->ctl1049, m_ui->ctl1050 };
     for (int i = 0; i < 3; ++i) {
@@ -53,20 +51,12 @@ void CPPTimeSignal::SetPlayerForTesting(Player player)
 
 void CPPTimeSignal::LoadData()
 {
-    m_ui->ctl1051->setChecked(m_bTimeSignal != 0);
-    m_ui->ctl1042->setText(FromFileName(m_strFileName0));
-    m_ui->ctl1039->setText(FromCp932(m_strReserveTime));
-    m_ui->ctl1043->setText(FromFileName(m_strFileName1));
-    m_ui->ctl1044->setText(FromFileName(m_strFileName2));
+    m_bindings->Load();
 }
 
 bool CPPTimeSignal::SaveData()
 {
-    m_bTimeSignal = m_ui->ctl1051->isChecked() ? 1 : 0;
-    m_strFileName0 = ToFileName(m_ui->ctl1042->text());
-    m_strReserveTime = ToCp932(m_ui->ctl1039->text());
-    m_strFileName1 = ToFileName(m_ui->ctl1043->text());
-    m_strFileName2 = ToFileName(m_ui->ctl1044->text());
+    m_bindings->Take();
     return true;
 }
 

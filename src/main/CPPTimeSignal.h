@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+class CSettingBinder;
 namespace Ui {
 class CPPTimeSignal;
 }
@@ -36,4 +37,5 @@ private:
     std::string& FileMember(int index);
 
     std::unique_ptr<Ui::CPPTimeSignal> m_ui;
+    CSettingBinder* m_bindings;
 };

@@ -9,4 +9,6 @@ target_sources(fusenpad_main PRIVATE
   CPPHotKey.h
   CPPTimeSignal.cpp
   CPPTimeSignal.h
+  CSettingBinder.cpp
+  CSettingBinder.h
 )

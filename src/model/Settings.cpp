@@ -30,22 +30,31 @@ const char kTodayDefault[] = "\x93\x96\x93\xfa";
 
 SettingDef Int(const char* section, const char* key, int* var, int def, int lo, int hi, bool clamp = false)
 {
-    return { section, key, false, var, nullptr, def, nullptr, lo, hi, nullptr, clamp, false };
+    return { section, key, false, var, nullptr, def, nullptr, lo, hi, nullptr, clamp, false, false, nullptr };
+}
+
+// A check box's value that is written as 0 or 1.
+SettingDef Bool01(const char* section, const char* key, int* var, int def)
+{
+    return { section, key, false, var, nullptr, def, nullptr, 0, 1, nullptr, false, false, true, nullptr };
 }
 
 SettingDef Str(
     const char* section, const char* key, std::string* var, const char* def, const char* fallback = nullptr)
 {
-    return { section, key, true, nullptr, var, 0, def, 0, 0, fallback, false, false };
+    return { section, key, true, nullptr, var, 0, def, 0, 0, fallback, false, false, false, nullptr };
 }
 
-SettingDef FileName(const char* section, const char* key, std::string* var)
+SettingDef FileName(const char* section, const char* key, std::string* var,
+    std::string (*normalize)(const std::string&) = nullptr)
 {
-    return { section, key, true, nullptr, var, 0, "", 0, 0, nullptr, false, true };
+    return { section, key, true, nullptr, var, 0, "", 0, 0, nullptr, false, true, false, normalize };
 }
 
 void WriteSetting(CSettingsStore& store, const SettingDef& def)
 {
+    if (def.zeroOrOne)
+        *def.intVar = *def.intVar ? 1 : 0;
     if (def.isFileName)
         store.WriteFileName(def.section, def.key, *def.stringVar);
     else if (def.isString)
@@ -54,10 +63,13 @@ void WriteSetting(CSettingsStore& store, const SettingDef& def)
         store.WriteInt(def.section, def.key, *def.intVar);
 }
 
-void WriteKey(CSettingsStore& store, const char* section, const char* key)
+void WriteHotKeys(CSettingsStore& store)
 {
-    if (const SettingDef* def = FindSetting(section, key))
-        WriteSetting(store, *def);
+    for (int i = 0; i < 4; ++i) {
+        const std::string n = std::to_string(i);
+        store.WriteInt(kHotKey, "Flag" + n, g_nHotKeyFlag[i]);
+        store.WriteInt(kHotKey, "VKey" + n, g_nHotKeyVKey[i]);
+    }
 }
 
 bool IsBlank(char c)
@@ -72,31 +84,32 @@ CSettingsStore* s_store = nullptr;
 const std::vector<SettingDef>& SettingsTable()
 {
     static const std::vector<SettingDef> table = {
-        Int(kCommon, "DelConf", &DelConf, 0, 0, 1),
-        Int(kCommon, "MemoGap", &MemoGap, 4, 0, 10),
-        Int(kCommon, "IMEMode", &IMEMode, 0, 0, 1),
-        Int(kCommon, "TaskBar", &TaskBar, 0, 0, 1),
-        Int(kCommon, "TaskIcon", &TaskIcon, 0, 0, 3),
-        Int(kCommon, "SortCont", &SortCont, 0, 0, 1),
-        Int(kCommon, "SortNew", &SortNew, 0, 0, 1),
-        Int(kCommon, "SortDel", &SortDel, 0, 0, 1),
-        Int(kCommon, "SortPos", &SortPos, 0, 0, 1),
-        FileName(kCommon, "LogPath", &LogPath),
         Int(kCommon, "Grid", &Grid, 1, 0, 1),
         // The grid spacing divides positions: a value outside its range must not reach the windows.
         Int(kCommon, "GridSize", &GridSize, 8, 5, 15, true),
         Int(kCommon, "GridSort", &GridSort, 0, 0, 1),
+        Int(kCommon, "MemoGap", &MemoGap, 4, 0, 10),
+        Int(kCommon, "SortNew", &SortNew, 0, 0, 1),
+        Int(kCommon, "SortDel", &SortDel, 0, 0, 1),
+        Int(kCommon, "SortCont", &SortCont, 0, 0, 1),
+        Bool01(kCommon, "SortPos", &SortPos, 0),
+        Int(kCommon, "TaskIcon", &TaskIcon, 0, 0, 3),
+        Int(kCommon, "TaskBar", &TaskBar, 0, 0, 1),
+        Int(kCommon, "IMEMode", &IMEMode, 0, 0, 1),
+        Int(kCommon, "DelConf", &DelConf, 0, 0, 1),
+        // An older stored form ends in a backslash: shown and used with "/".
+        FileName(kCommon, "LogPath", &LogPath, NormalizeLogPath),
         Int(kCommon, "AllDesktops", &AllDesktops, 1, 0, 1),
+        Str(kFormat, "Rest", &Rest, kRestDefault),
+        Str(kFormat, "Today", &Today, kTodayDefault),
+        Str(kFormat, "Pass", &Pass, kPassDefault),
+        Str(kFormat, "TimeStump", &TimeStump, "", kTimeStampFormat),
+        Str(kFormat, "Calendar", &Calendar, "", kCalendarFormat),
+        Int(kAlarm, "TimeSignal", &TimeSignal, 0, 0, 1),
+        Str(kAlarm, "ReserveTime", &ReserveTime, ""),
         FileName(kAlarm, "FileName0", &FileName0),
         FileName(kAlarm, "FileName1", &FileName1),
         FileName(kAlarm, "FileName2", &FileName2),
-        Int(kAlarm, "TimeSignal", &TimeSignal, 0, 0, 1),
-        Str(kAlarm, "ReserveTime", &ReserveTime, ""),
-        Str(kFormat, "Rest", &Rest, kRestDefault),
-        Str(kFormat, "Pass", &Pass, kPassDefault),
-        Str(kFormat, "Today", &Today, kTodayDefault),
-        Str(kFormat, "TimeStump", &TimeStump, "", kTimeStampFormat),
-        Str(kFormat, "Calendar", &Calendar, "", kCalendarFormat),
     };
     return table;
 }
@@ -121,6 +134,8 @@ void LoadSettings(CSettingsStore& store)
                 value = def.stringDefault;
             if (value.empty() && def.emptyFallback)
                 value = def.emptyFallback;
+            if (def.normalize)
+                value = def.normalize(value);
             *def.stringVar = value;
         } else {
             int value = 0;
@@ -131,21 +146,21 @@ void LoadSettings(CSettingsStore& store)
             *def.intVar = value;
         }
     }
-    // An older stored form ends in a backslash: show and use it with "/".
-    LogPath = NormalizeLogPath(LogPath);
 }
 
 void SaveSettings(CSettingsStore& store)
 {
-    SortPos = SortPos ? 1 : 0;
-    for (const char* key : { "Grid", "GridSize", "GridSort", "MemoGap", "SortNew", "SortDel", "SortCont",
-             "SortPos", "TaskIcon", "TaskBar", "IMEMode", "DelConf", "LogPath", "AllDesktops" })
-        WriteKey(store, kCommon, key);
-    for (const char* key : { "Rest", "Today", "Pass", "TimeStump", "Calendar" })
-        WriteKey(store, kFormat, key);
-    SaveHotKeys(store);
-    for (const char* key : { "TimeSignal", "ReserveTime", "FileName0", "FileName1", "FileName2" })
-        WriteKey(store, kAlarm, key);
+    bool hotKeysWritten = false;
+    for (const SettingDef& def : SettingsTable()) {
+        if (!hotKeysWritten && std::string(def.section) == kAlarm) {
+            WriteHotKeys(store);
+            hotKeysWritten = true;
+        }
+        WriteSetting(store, def);
+    }
+    if (!hotKeysWritten)
+        WriteHotKeys(store);
+    store.Flush();
 }
 
 void LoadHotKeys(CSettingsStore& store)
@@ -161,11 +176,8 @@ void LoadHotKeys(CSettingsStore& store)
 
 void SaveHotKeys(CSettingsStore& store)
 {
-    for (int i = 0; i < 4; ++i) {
-        const std::string n = std::to_string(i);
-        store.WriteInt(kHotKey, "Flag" + n, g_nHotKeyFlag[i]);
-        store.WriteInt(kHotKey, "VKey" + n, g_nHotKeyVKey[i]);
-    }
+    WriteHotKeys(store);
+    store.Flush();
 }
 
 void ResetSettings()
@@ -216,6 +228,7 @@ void SaveWindowRect(CSettingsStore& store, const std::string& section, const Win
     store.WriteInt(section, "Top", rect.top);
     store.WriteInt(section, "Width", rect.right - rect.left);
     store.WriteInt(section, "Height", rect.bottom - rect.top);
+    store.Flush();
 }
 
 CSettingsStore* SettingsStoreInstance()

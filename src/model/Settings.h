@@ -53,15 +53,19 @@ struct SettingDef {
     const char* emptyFallback; // strings: replaces an empty stored value (nullptr: none)
     bool clampOnRead; // integers: a stored value outside the range is clamped into it
     bool isFileName; // strings: a file-system name, not CP932 text
+    bool zeroOrOne; // integers: stored as 0 or 1 whatever the variable holds
+    std::string (*normalize)(const std::string&); // strings: applied on reading and on OK (nullptr: none)
 };
 
-// Every key of "Common", "Alarm" and "Format" in reading order.
+// Every key of "Common", "Format" and "Alarm", each section in the order it is written. A new
+// setting needs only its entry here and its control in the options form.
 const std::vector<SettingDef>& SettingsTable();
 const SettingDef* FindSetting(const std::string& section, const std::string& key);
 
 // Reads every key into its variable with defaults, fallbacks and the GridSize clamp.
 void LoadSettings(CSettingsStore& store);
-// Writes the values back in the options sheet's order (hotkeys included).
+// Writes the values back in the table's order, the hotkeys before "Alarm" as the options
+// sheet's pages stand. The save functions end with the store's Flush.
 void SaveSettings(CSettingsStore& store);
 void LoadHotKeys(CSettingsStore& store);
 void SaveHotKeys(CSettingsStore& store);

@@ -25,6 +25,8 @@ public:
     {
         WriteString(section, key, value);
     }
+    // Writes what is pending to the file; false when that failed. A store in memory cannot fail.
+    virtual bool Flush() { return true; }
 };
 
 // A store in memory, for tests and the command-line tool.

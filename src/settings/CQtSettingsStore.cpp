@@ -92,3 +92,15 @@ void CQtSettingsStore::WriteFileName(
 {
     m_settings.setValue(KeyOf(section, key), QFile::decodeName(QByteArray::fromStdString(value)));
 }
+
+bool CQtSettingsStore::Flush()
+{
+    m_settings.sync();
+    if (m_settings.status() == QSettings::NoError)
+        return true;
+    if (!m_bFailureTold && m_onFailure) {
+        m_bFailureTold = true;
+        m_onFailure();
+    }
+    return false;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSettings>
+#include <functional>
 
 #include "model/SettingsStore.h"
 
@@ -17,8 +18,15 @@ public:
     bool ReadFileName(const std::string& section, const std::string& key, std::string& value) override;
     void WriteFileName(const std::string& section, const std::string& key, const std::string& value) override;
 
+    // Syncs the file. The first failure calls the failure handler; later ones stay silent, as
+    // QSettings keeps reporting its first error.
+    bool Flush() override;
+    void SetFailureHandler(std::function<void()> handler) { m_onFailure = std::move(handler); }
+
     QSettings& Settings() { return m_settings; }
 
 private:
     QSettings m_settings;
+    std::function<void()> m_onFailure;
+    bool m_bFailureTold = false;
 };

@@ -1,11 +1,14 @@
 #!/usr/bin/python3
 """Checks the user manual: every page is UTF-8 HTML without scripts or outside resources, and
-every local link, anchor and image it names exists.
+every local link, anchor and image it names exists. A folder holding an index.html is a
+translation: it has the same pages with the same anchors. Every page the program's help opens
+(the "page.html#anchor" texts of HELP_HEADER) exists in each language.
 
-  check_manual.py MANUAL_DIR
+  check_manual.py MANUAL_DIR [HELP_HEADER]
 """
 import html.parser
 import pathlib
+import re
 import sys
 import urllib.parse
 
@@ -30,30 +33,39 @@ class Page(html.parser.HTMLParser):
                 self.refs.append((tag, key, attrs[key]))
 
 
-def main():
-    root = pathlib.Path(sys.argv[1])
-    problems = []
+def read_pages(folder, root, problems):
     pages = {}
-    for path in sorted(root.glob("*.html")):
+    for path in sorted(folder.glob("*.html")):
+        name = path.relative_to(root).as_posix()
         data = path.read_bytes()
         try:
             text = data.decode("utf-8")
         except UnicodeDecodeError as e:
-            problems.append(f"{path.name}: not UTF-8 at byte {e.start}")
+            problems.append(f"{name}: not UTF-8 at byte {e.start}")
             continue
         if '<meta charset="utf-8">' not in text:
-            problems.append(f"{path.name}: no <meta charset=\"utf-8\">")
+            problems.append(f"{name}: no <meta charset=\"utf-8\">")
         page = Page()
         page.feed(text)
-        pages[path.name] = page
-    for path in sorted(root.glob("*.css")):
+        pages[path.resolve()] = (name, page)
+    return pages
+
+
+def main():
+    root = pathlib.Path(sys.argv[1]).resolve()
+    problems = []
+    languages = [root] + sorted(d for d in root.iterdir() if (d / "index.html").is_file())
+    pages = {}
+    for folder in languages:
+        pages.update(read_pages(folder, root, problems))
+    for path in sorted(root.rglob("*.css")):
         css = path.read_text(encoding="utf-8")
         if "@import" in css or "url(" in css:
             problems.append(f"{path.name}: loads other files")
-    if "index.html" not in pages:
+    if not (root / "index.html").is_file():
         problems.append("no index.html")
 
-    for name, page in pages.items():
+    for path, (name, page) in pages.items():
         if page.scripts:
             problems.append(f"{name}: holds script")
         for tag, key, value in page.refs:
@@ -63,19 +75,43 @@ def main():
                 if tag != "a":
                     problems.append(f"{name}: <{tag} {key}> loads {value}")
                 continue
-            target = name if not url.path else urllib.parse.unquote(url.path)
-            file = (root / target).resolve()
-            if root.resolve() not in file.parents or not file.is_file():
+            target = (path.parent / urllib.parse.unquote(url.path)).resolve() if url.path else path
+            if root not in target.parents or not target.is_file():
                 problems.append(f"{name}: {value} does not exist")
                 continue
             if url.fragment:
-                linked = pages.get(file.name) if file.parent == root.resolve() else None
-                if linked is None or url.fragment not in linked.ids:
+                linked = pages.get(target)
+                if linked is None or url.fragment not in linked[1].ids:
                     problems.append(f"{name}: anchor {value} does not exist")
+
+    # A translation has the same pages and anchors, so that the help finds its place there too.
+    originals = {p.name: page for p, (_, page) in pages.items() if p.parent == root}
+    for folder in languages[1:]:
+        own = {p.name: page for p, (_, page) in pages.items() if p.parent == folder}
+        for missing in sorted(originals.keys() - own.keys()):
+            problems.append(f"{folder.name}/{missing}: missing")
+        for extra in sorted(own.keys() - originals.keys()):
+            problems.append(f"{folder.name}/{extra}: not in the original manual")
+        for file in sorted(originals.keys() & own.keys()):
+            for anchor in sorted(originals[file].ids - own[file].ids):
+                problems.append(f"{folder.name}/{file}: no anchor {anchor}")
+            for anchor in sorted(own[file].ids - originals[file].ids):
+                problems.append(f"{folder.name}/{file}: anchor {anchor} not in the original")
+
+    if len(sys.argv) > 2:
+        help_pages = re.findall(r'"([\w-]+\.html(?:#[\w-]+)?)"', pathlib.Path(sys.argv[2]).read_text())
+        if not help_pages:
+            problems.append(f"{sys.argv[2]}: names no help page")
+        for folder in languages:
+            for help_page in help_pages:
+                file, _, anchor = help_page.partition("#")
+                found = pages.get((folder / file).resolve())
+                if found is None or (anchor and anchor not in found[1].ids):
+                    problems.append(f"help page {help_page} missing in {folder.relative_to(root.parent)}")
 
     for p in problems:
         print(p)
-    print(f"{len(pages)} pages checked, {len(problems)} problems")
+    print(f"{len(pages)} pages in {len(languages)} languages checked, {len(problems)} problems")
     return 1 if problems else 0
 
 

@@ -250,7 +250,7 @@ expect_eq() {
 
 # The edit window for a new note, opened by a left click on the tray icon: EDIT_WINDOW = its id.
 new_edit_window() {
-    xdotool search --onlyvisible --name '^編集$' | head -n 1 | grep .
+    xdotool search --onlyvisible --name '^(編集|Edit Note)$' | head -n 1 | grep .
 }
 open_new_edit_window() {
     local icon x y w h

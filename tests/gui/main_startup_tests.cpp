@@ -374,6 +374,26 @@ TEST(StartupExit, SignalDuringTheDamagedFileMessageEndsStartupWithTheNotesSaved)
     g_styleList.RemoveAll();
 }
 
+TEST(QtSettingsStore, AWriteFailureIsToldInTheProgramsWordsUnlessNobodyIsThere)
+{
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath(QStringLiteral("Orven")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    CQtSettingsStore store(dir.filePath(QStringLiteral("Orven/Fusenpad97.ini")));
+    store.SetFailureHandler(&CMemoApp::TellSettingsWriteFailure);
+    MarkMessages();
+    MessageBox::setNextAnswer(MessageBox::AnswerOk);
+    SaveSettings(store);
+    EXPECT_EQ(MessageBox::lastText(), QStringLiteral("設定ﾌｧｲﾙ保存ｴﾗｰ"));
+
+    MarkMessages();
+    g_bUnattendedExit = true;
+    CMemoApp::TellSettingsWriteFailure();
+    g_bUnattendedExit = false;
+    EXPECT_EQ(MessageBox::lastText(), QStringLiteral("-"));
+}
+
 TEST(QtSettingsStore, StoresUtf8AndReadsCp932Back)
 {
     QTemporaryDir dir;

@@ -1,5 +1,6 @@
 fusenpad_gui_test(options_tests
   ${CMAKE_CURRENT_SOURCE_DIR}/options_autostart_tests.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/options_binding_tests.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/options_common_tests.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/options_format_tests.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/options_hotkey_tests.cpp

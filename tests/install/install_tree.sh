@@ -16,6 +16,7 @@ root="$scratch/root/usr"
 diff -u <(expected_files "$source_dir") "$scratch/installed" || fail "installed files differ from the expected list"
 if [ -d "$source_dir/docs/manual" ]; then
     [ -f "$root/share/doc/fusenpad97/manual/index.html" ] || fail "the manual has no start page"
+    [ -f "$root/share/doc/fusenpad97/manual/en/index.html" ] || fail "the English manual has no start page"
 fi
 
 desktop-file-validate "$root/share/applications/$id.desktop" || fail "desktop entry"

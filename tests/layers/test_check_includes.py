@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The include-direction check: the real tree passes; a copy with one planted include fails."""
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -52,6 +53,54 @@ class IncludeLayers(unittest.TestCase):
                 self.assertEqual(len(lines), 1, out)
                 self.assertIn(file + ":", lines[0])
                 self.assertIn(f'"{named}"', lines[0])
+
+    def planted(self, edits):
+        """Runs the check on a copy of the tree with edits: (file, function of its text)."""
+        with tempfile.TemporaryDirectory() as tmp:
+            tree = os.path.join(tmp, "src")
+            shutil.copytree(SRC, tree)
+            for file, edit in edits:
+                path = os.path.join(tree, file)
+                with open(path, encoding="utf-8") as f:
+                    text = f.read()
+                with open(path, "w", encoding="utf-8") as f:
+                    f.write(edit(text))
+            return run(tree)
+
+    def test_planted_forward_declaration(self):
+        # (file, text added at file scope, the problem expected or None when it must pass)
+        cases = [
+            ("memo/CMemoWnd.h", "class CMainFrame;", "CMainFrame"),  # upward
+            ("doc/DataFiles.h", "struct  CMemoWnd ;", "CMemoWnd"),
+            ("platform/Codec.h", "class CQtSettingsStore;", "CQtSettingsStore"),
+            ("model/CMemo.cpp", "class CEditFrame;", "CEditFrame"),
+            ("main/CMainFrame.h", "class CMemoWnd;", None),  # downward
+            ("memo/CMemoWnd.h", "namespace Ui {\nclass CMainFrame;\n}", None),  # another namespace
+            ("memo/CMemoWnd.h", "// class CMainFrame;\n/* class CMainFrame; */", None),
+            ("memo/CMemoWnd.h", "class CNotAnywhere;", None),
+        ]
+        for file, line, named in cases:
+            with self.subTest(file=file, line=line):
+                code, out = self.planted([(file, lambda text: text + "\n" + line + "\n")])
+                if named is None:
+                    self.assertEqual((code, out), (0, ""))
+                    continue
+                self.assertEqual(code, 1, out)
+                lines = out.splitlines()
+                self.assertEqual(len(lines), 1, out)
+                self.assertIn(file + ":", lines[0])
+                self.assertIn(f"class {named};", lines[0])
+
+    def test_known_exception_no_longer_needed_is_reported(self):
+        sys.path.insert(0, HERE)
+        import check_includes
+
+        if not check_includes.KNOWN_FORWARD:
+            self.skipTest("no known exceptions left")
+        file, name = sorted(check_includes.KNOWN_FORWARD)[0]
+        code, out = self.planted([(file, lambda text: re.sub(rf"^class {name};.*$", "", text, flags=re.M))])
+        self.assertEqual(code, 1, out)
+        self.assertIn(f"{file}: class {name}; is no longer declared there", out)
 
     def test_new_room_must_be_placed(self):
         with tempfile.TemporaryDirectory() as tmp:
