@@ -28,7 +28,7 @@ click_tray() {
     read -r x y w h < <(geometry "$icon")
     xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 3
 }
-shown_notes() { xdotool search --onlyvisible --name '^Fusenpad$' 2>/dev/null | wc -l; }
+shown_notes() { { xdotool search --onlyvisible --name '^Fusenpad$' 2>/dev/null || true; } | wc -l; }
 
 started=$SECONDS
 start_app
