@@ -204,6 +204,36 @@ abcdefg
     </message>
 </context>
 <context>
+    <name>CMainFrame</name>
+    <message>
+        <source>読み込み中 %1 / %2</source>
+        <translation>Loading %1 / %2</translation>
+    </message>
+    <message>
+        <source>通知領域のｱｲｺﾝで動いています (左ｸﾘｯｸで新しいﾒﾓ、右ｸﾘｯｸでﾒﾆｭｰ)。</source>
+        <translation>running; its icon is in the notification area (left click: a new note, right click: the menu).</translation>
+    </message>
+    <message>
+        <source>通知領域がないため、ｳｨﾝﾄﾞｳ「Fusenpad97」で動いています。</source>
+        <translation>running in the window &quot;Fusenpad97&quot; (no notification area found).</translation>
+    </message>
+    <message>
+        <source>左ｸﾘｯｸで新しいﾒﾓを作成、右ｸﾘｯｸでﾒﾆｭｰを開きます。</source>
+        <translation>Left click the icon for a new note, right click it for the menu.</translation>
+    </message>
+</context>
+<context>
+    <name>CMemoApp</name>
+    <message>
+        <source>動いている Fusenpad97 が新しいメモの依頼を受け取りませんでした。</source>
+        <translation>the running Fusenpad97 did not take the request for a new note.</translation>
+    </message>
+    <message>
+        <source>Fusenpad97 は既に動いています。この起動では何もしません。</source>
+        <translation>Fusenpad97 is already running; this start does nothing.</translation>
+    </message>
+</context>
+<context>
     <name>CMemoWnd</name>
     <message>
         <source>ｼｰｸﾚｯﾄﾒﾓ</source>
@@ -509,6 +539,10 @@ With Shift: keypad ., keypad 0-9, keypad +, keypad -</translation>
         <source>＼</source>
         <translation>\ (Ro)</translation>
     </message>
+    <message>
+        <source>Waylandのｾｯｼｮﾝでは、ﾎｯﾄｷｰはXのﾌﾟﾛｸﾞﾗﾑにﾌｫｰｶｽがあるときだけ働きます。</source>
+        <translation>In a Wayland session, hotkeys work only while a program of the X session has the focus.</translation>
+    </message>
 </context>
 <context>
     <name>CPPTimeSignal</name>
@@ -706,6 +740,10 @@ With Shift: keypad ., keypad 0-9, keypad +, keypad -</translation>
         <source>通知領域が見つからないため、このｳｨﾝﾄﾞｳからﾒﾆｭｰを使えます。</source>
         <translation>No notification area was found, so the menu is available from this window.</translation>
     </message>
+    <message>
+        <source>ﾒﾆｭｰの「新規作成 ...」で最初のﾒﾓを作れます。</source>
+        <translation>Make the first note with &quot;New Note...&quot; in the menu.</translation>
+    </message>
 </context>
 <context>
     <name>CUpDownEdit</name>
@@ -747,6 +785,10 @@ With Shift: keypad ., keypad 0-9, keypad +, keypad -</translation>
     <message>
         <source>--data-dir にはフォルダを指定してください。</source>
         <translation>--data-dir needs a folder.</translation>
+    </message>
+    <message>
+        <source>新しいメモの編集ウィンドウを開きます (動いているプログラムがあればそこで)。</source>
+        <translation>Open the edit window for a new note (in the running program, if there is one).</translation>
     </message>
 </context>
 <context>
@@ -798,6 +840,14 @@ With Shift: keypad ., keypad 0-9, keypad +, keypad -</translation>
     <message>
         <source>ファイルが大きすぎます（上限 %1 MiB）</source>
         <translation>the file is too large (at most %1 MiB)</translation>
+    </message>
+    <message>
+        <source>書き込みが禁止されたファイルです</source>
+        <translation>the file is write-protected</translation>
+    </message>
+    <message>
+        <source>バックアップのフォルダがリンクになっています: %1</source>
+        <translation>the backup folder is a symbolic link: %1</translation>
     </message>
     <message>
         <source>ファイルを読めません</source>
@@ -911,6 +961,24 @@ To get those notes and styles back, exit the program and copy the Fusenpad.dat a
 </source>
         <translation>Starting with the %1 %2 that could be read.
 </translation>
+    </message>
+    <message>
+        <source>読み込めた%1件のﾒﾓを残して、削除したﾒﾓの記録を続けます。
+</source>
+        <translation>The %1 notes that could be read are kept; deleted notes are recorded from here on.
+</translation>
+    </message>
+    <message>
+        <source>ﾃﾞｰﾀﾌｧｲﾙ保存ｴﾗｰ
+
+%1
+
+救出用のｺﾋﾟｰも作れなかったため、終了を取りやめました。ﾃﾞｨｽｸの空きを作ってから、もう一度終了してください。</source>
+        <translation>The notes could not be saved.
+
+%1
+
+No rescue copy could be written either, so the program keeps running. Free some disk space, then exit again.</translation>
     </message>
     <message>
         <source>元のﾌｧｲﾙを別名で残せませんでした。保存すると上書きされます。</source>
@@ -1738,6 +1806,18 @@ the file is missing), any other {...} becomes the time in that format.
 
 %1</source>
         <translation>The data folder cannot be used.
+
+%1</translation>
+    </message>
+    <message>
+        <source>ログイン時のデータフォルダがありません: %1</source>
+        <translation>the data folder of the login start is missing: %1</translation>
+    </message>
+    <message>
+        <source>ﾛｸﾞｲﾝ時に使うﾃﾞｰﾀﾌｫﾙﾀﾞが見つかりません。
+
+%1</source>
+        <translation>The data folder of the login start was not found.
 
 %1</translation>
     </message>

@@ -1,7 +1,10 @@
 #include "CMemoApp.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QFont>
+#include <cstdio>
 #ifndef QT_NO_SESSIONMANAGER
 #include <QSessionManager>
 #endif
@@ -14,8 +17,10 @@
 #include "memo/MemoLoading.h"
 #include "memo/MemoReload.h"
 #include "model/CMemoList.h"
+#include "model/MemoFile.h"
 #include "model/Settings.h"
 #include "platform/DialogLook.h"
+#include "platform/MenuTickStyle.h"
 #include "platform/MessageBox.h"
 #include "platform/SingleInstance.h"
 #include "settings/CQtSettingsStore.h"
@@ -36,6 +41,10 @@ void InstallFontSubstitutions()
         QFont::insertSubstitution(QString::fromUtf8(pair[0]), QString::fromUtf8(pair[1]));
 }
 
+namespace {
+constexpr const char* kNewNoteRequest = "new-note";
+} // namespace
+
 CMemoApp::CMemoApp() = default;
 
 CMemoApp::~CMemoApp()
@@ -46,8 +55,20 @@ CMemoApp::~CMemoApp()
 bool CMemoApp::InitInstance()
 {
     m_instanceLock = std::make_unique<SingleInstance>(QStringLiteral("Fusenpad97"));
-    if (!m_instanceLock->TryAcquire())
+    if (!m_instanceLock->TryAcquire()) {
+        if (m_newNote) {
+            if (m_instanceLock->Send(kNewNoteRequest))
+                return false;
+            std::fprintf(stderr, "fusenpad97: %s\n",
+                qPrintable(QCoreApplication::translate(
+                    "CMemoApp", "動いている Fusenpad97 が新しいメモの依頼を受け取りませんでした。")));
+        } else {
+            std::fprintf(stderr, "fusenpad97: %s\n",
+                qPrintable(QCoreApplication::translate(
+                    "CMemoApp", "Fusenpad97 は既に動いています。この起動では何もしません。")));
+        }
         return false;
+    }
 
     QApplication::setQuitOnLastWindowClosed(false);
     m_store = std::make_unique<CQtSettingsStore>();
@@ -56,6 +77,7 @@ bool CMemoApp::InitInstance()
     LoadSettings(*m_store);
     InstallFontSubstitutions();
     InstallClassicDialogLook();
+    InstallMenuTickStyle();
 
     m_mainFrame = std::make_unique<CMainFrame>();
     CMainFrame* frame = m_mainFrame.get();
@@ -64,28 +86,25 @@ bool CMemoApp::InitInstance()
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, frame, [this, frame](QSessionManager&) {
         m_exitRequested = true;
         g_bUnattendedExit = true;
-        if (!MakingNotes())
-            frame->DestroyWindow();
+        frame->DestroyWindow();
     });
 #endif
+    // Also while the notes are being made: the exit's save makes the rest first.
     InstallExitSignals(frame, [this, frame] {
         m_exitRequested = true;
         g_bUnattendedExit = true;
-        // While the notes are being made the list is not whole: loading stops, nothing is saved.
-        if (!MakingNotes())
-            frame->RequestExit();
+        frame->RequestExit();
     });
 
+    frame->m_bFirstStart = !QFileInfo::exists(
+        QFile::decodeName(g_startDir.c_str()) + QLatin1Char('/') + QLatin1String(kMemoFileName));
     InstallMemoReload();
-    LoadMemoFile([this] { return m_exitRequested; });
-    if (m_exitRequested) {
-        // Stopped while the notes were made (the list is not whole and must not be saved), or
-        // already ended from a start-up message.
-        g_bModified = 0;
-        frame->DestroyWindow();
-        return false;
-    }
+    ResumeRecoveries();
+    // The notes are made from the event loop, so the tray, the hotkeys and the menus answer
+    // meanwhile; the styles are there for the first new note.
+    StartLoadingMemos([frame](std::size_t made, std::size_t total) { frame->ShowLoadingProgress(made, total); });
     LoadStyleFile();
+    ReportResumedRecoveries();
     ReportRescueCopies();
     // A request that came while a start-up message was open may already have closed
     // everything; the event loop must not start after that, or the program would hang.
@@ -100,6 +119,13 @@ bool CMemoApp::InitInstance()
             if (auto* edit = qobject_cast<CEditFrame*>(w))
                 edit->LoadPhrases();
     });
+    // Only now: a request that came while the notes were made would meet a half-made list.
+    m_instanceLock->Listen([frame](const QByteArray& request) {
+        if (request == kNewNoteRequest)
+            frame->EditMemo(nullptr);
+    });
+    if (m_newNote)
+        QMetaObject::invokeMethod(frame, [frame] { frame->EditMemo(nullptr); }, Qt::QueuedConnection);
     return true;
 }
 
@@ -112,6 +138,8 @@ void CMemoApp::TellSettingsWriteFailure()
 
 int CMemoApp::ExitInstance()
 {
+    // No note is made for a main frame that is gone.
+    StopLoadingMemos();
     m_dataWatcher.reset();
     m_mainFrame.reset();
     if (m_store) {

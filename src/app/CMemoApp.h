@@ -18,6 +18,8 @@ public:
     int ExitInstance();
     // The caller ends the process right after ExitInstance: the note windows are left to it.
     void SetNotesEndWithProcess() { m_notesEndWithProcess = true; }
+    // This start asks for the edit window of a new note, in the running program if there is one.
+    void SetNewNote(bool on) { m_newNote = on; }
     // The settings file could not be written (the store calls it once).
     static void TellSettingsWriteFailure();
 
@@ -27,6 +29,7 @@ private:
     std::unique_ptr<CMainFrame> m_mainFrame;
     std::unique_ptr<DataWatcher> m_dataWatcher;
     bool m_notesEndWithProcess = false;
+    bool m_newNote = false;
     bool m_exitRequested = false; // a signal or the session's end asked the program to close
 };
 

@@ -25,11 +25,15 @@ int ParseCommandLine(StartOptions& options)
         Text(QT_TRANSLATE_NOOP(
             "CommandLine", "メモ、スタイル、語句を DIR に置きます (既定: $XDG_DATA_HOME/Fusenpad97)。")),
         QStringLiteral("DIR"));
+    const QCommandLineOption newNote(QStringLiteral("new-note"),
+        Text(QT_TRANSLATE_NOOP("CommandLine", "新しいメモの編集ウィンドウを開きます (動いているプログラムがあればそこで)。")));
+    QCommandLineOption autostart(QStringLiteral("autostart"), QString());
+    autostart.setFlags(QCommandLineOption::HiddenFromHelp);
     QCommandLineOption session(QStringLiteral("session"), QString(), QStringLiteral("ID"));
     session.setFlags(QCommandLineOption::HiddenFromHelp);
     QCommandLineOption display(QStringLiteral("display"), QString(), QStringLiteral("DISPLAY"));
     display.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOptions({ help, version, dataDir, session, display });
+    parser.addOptions({ help, version, dataDir, newNote, autostart, session, display });
 
     if (!parser.parse(QCoreApplication::arguments()) || !parser.positionalArguments().isEmpty()) {
         const QString why = parser.errorText().isEmpty()
@@ -57,5 +61,7 @@ int ParseCommandLine(StartOptions& options)
         }
     }
     options.display = parser.value(display).toLocal8Bit();
+    options.newNote = parser.isSet(newNote);
+    options.autostart = parser.isSet(autostart);
     return -1;
 }

@@ -7,6 +7,8 @@
 struct StartOptions {
     QString dataDir; // --data-dir, empty for the default folder
     QByteArray display; // Qt's -display, for the X server check
+    bool newNote = false; // --new-note: the edit window for a new note, in the running program
+    bool autostart = false; // started by the login entry, which names the data folder
 };
 
 // Parses the options of the running core application object, before any window system is

@@ -9,6 +9,7 @@
 #include "DataDirectory.h"
 #include "XcbPlatform.h"
 #include "doc/DataFiles.h"
+#include "platform/Autostart.h"
 #include "platform/AccessibleNames.h"
 #include "platform/LegacyWindowName.h"
 #include "platform/MessageBox.h"
@@ -30,14 +31,30 @@ int main(int argc, char** argv)
             return 1;
     }
     QApplication app(argc, argv);
+    // The windows belong to the desktop entry; their class, from the program's name, is the
+    // entry's StartupWMClass.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.fusenpad97.Fusenpad97"));
     InstallAccessibleNames();
     InstallLegacyWindowNames();
     InstallTranslators(language);
 
+    // The login entry names its folder in a key of its own, which no launcher rewrites.
+    if (options.autostart && options.dataDir.isEmpty())
+        options.dataDir = AutostartDataDirectory();
     // A program started from a menu has no meaningful working directory: the data directory
     // is fixed here, absolute, for the whole run.
     const QString dataDir
         = QFileInfo(options.dataDir.isEmpty() ? DefaultDataDirectory() : options.dataDir).absoluteFilePath();
+    // The login start makes no folder: one that is gone (an unplugged disk, a rename) would
+    // otherwise come up as an empty set of notes.
+    if (options.autostart && !QFileInfo(dataDir).isDir()) {
+        std::fprintf(stderr, "fusenpad97: %s\n",
+            qPrintable(QCoreApplication::translate("main", "ログイン時のデータフォルダがありません: %1").arg(dataDir)));
+        MessageBox::Show(
+            QCoreApplication::translate("main", "ﾛｸﾞｲﾝ時に使うﾃﾞｰﾀﾌｫﾙﾀﾞが見つかりません。\n\n%1").arg(dataDir),
+            MessageBox::Stop);
+        return 1;
+    }
     if (const QString error = PrepareDataDirectory(dataDir); !error.isEmpty()) {
         std::fprintf(stderr, "fusenpad97: %s\n",
             qPrintable(QCoreApplication::translate("main", "データフォルダを使えません: %1").arg(error)));
@@ -50,6 +67,7 @@ int main(int argc, char** argv)
 
     CMemoApp memoApp;
     memoApp.SetNotesEndWithProcess();
+    memoApp.SetNewNote(options.newNote);
     const int code = memoApp.InitInstance() ? QApplication::exec() : 0;
     memoApp.ExitInstance();
     // Everything is saved and released; the note windows end with the connection instead of

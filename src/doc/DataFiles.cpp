@@ -6,16 +6,22 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
+#include <sys/stat.h>
 #include <vector>
 
 #include "DataSync.h"
 #include "IProgramHost.h"
+#include "TrashBin.h"
+#include "MemoListCompletion.h"
 #include "model/CMemoList.h"
 #include "model/CStyleList.h"
 #include "model/DailyBackup.h"
 #include "model/MemoFile.h"
+#include "model/MemoTrash.h"
+#include "model/RecoveryJournal.h"
 #include "platform/CoreTexts.h"
 #include "platform/MessageBox.h"
+#include "platform/PrivateFolder.h"
 #include "text/COleDateTime.h"
 
 std::string g_startDir;
@@ -74,8 +80,12 @@ void KeepUnreadable(SyncOutcome outcome, const char* fileName)
     if (outcome != SyncOutcome::NotReadable)
         return;
     const std::string aside = SetAsideBrokenFile(DataFilePath(fileName));
+    if (aside.empty())
+        return;
+    // Told by the notice: no start-up message about it later.
+    EndRecovery(DataFilePath(fileName));
     IProgramHost* host = ProgramHost();
-    if (!host || aside.empty())
+    if (!host)
         return;
     host->ShowNotice(QCoreApplication::translate("DataFiles", "別のﾌﾟﾛｸﾞﾗﾑが書いた%1を読めなかったため、「%2」として残しました。")
                          .arg(QString::fromUtf8(fileName), QFile::decodeName(aside.c_str())));
@@ -84,10 +94,12 @@ void KeepUnreadable(SyncOutcome outcome, const char* fileName)
 
 bool SaveMemoFile()
 {
-    int conflicts = 0;
-    KeepUnreadable(SyncMemoFile(true, nullptr, &conflicts), kMemoFileName);
+    CompleteMemoList();
+    // The day's copy first: an unreadable version is moved aside (renamed) before ours is written.
     std::string backupError;
     const bool backedUp = BackupBeforeSave(kMemoFileName, backupError);
+    int conflicts = 0;
+    KeepUnreadable(SyncMemoFile(true, nullptr, &conflicts), kMemoFileName);
     const FileResult r = WriteMemoBase(OurMemos());
     ReportSave(r, backedUp, backupError, QCoreApplication::translate("DataFiles", "ﾃﾞｰﾀﾌｧｲﾙ保存ｴﾗｰ"));
     TellConflicts(conflicts);
@@ -96,10 +108,10 @@ bool SaveMemoFile()
 
 bool SaveStyleFile()
 {
-    int conflicts = 0;
-    KeepUnreadable(SyncStyleFile(&conflicts), kStyleFileName);
     std::string backupError;
     const bool backedUp = BackupBeforeSave(kStyleFileName, backupError);
+    int conflicts = 0;
+    KeepUnreadable(SyncStyleFile(&conflicts), kStyleFileName);
     const FileResult r = WriteStyleBase();
     ReportSave(r, backedUp, backupError, QCoreApplication::translate("DataFiles", "ｽﾀｲﾙﾌｧｲﾙ保存ｴﾗｰ"));
     TellConflicts(conflicts);
@@ -110,8 +122,11 @@ bool g_bUnattendedExit = false;
 
 bool SaveMemoFileAtExit()
 {
+    CompleteMemoList();
     // Another version written meanwhile is merged into what is written, not into the windows
     // that are about to go.
+    std::string backupError;
+    const bool backedUp = BackupBeforeSave(kMemoFileName, backupError);
     std::vector<CMemo> merged;
     const SyncOutcome outcome = SyncMemoFile(false, &merged);
     KeepUnreadable(outcome, kMemoFileName);
@@ -121,24 +136,31 @@ bool SaveMemoFileAtExit()
         for (const CMemo& record : merged)
             records.push_back(&record);
     }
-    std::string backupError;
-    const bool backedUp = BackupBeforeSave(kMemoFileName, backupError);
     const FileResult r = WriteMemoBase(records);
     if (r.ok) {
         ReportSave(r, backedUp, backupError, QString(), !g_bUnattendedExit);
         return true;
     }
-    ReportSave(r, backedUp, backupError, QCoreApplication::translate("DataFiles", "ﾃﾞｰﾀﾌｧｲﾙ保存ｴﾗｰ"), !g_bUnattendedExit);
     const QString where = WriteRescueCopy();
     if (where.isEmpty())
         std::fprintf(stderr, "Fusenpad97: %s\n",
             qPrintable(QCoreApplication::translate("DataFiles", "%1; 救出用のコピーを書けませんでした")
-                    .arg(TranslateCoreText(r.error))));
+                           .arg(TranslateCoreText(r.error))));
     else
         std::fprintf(stderr, "Fusenpad97: %s\n",
-            qPrintable(QCoreApplication::translate("DataFiles", "%1; メモとスタイルの救出用のコピーを %2 に書きました")
-                    .arg(TranslateCoreText(r.error), where)));
-    return false;
+            qPrintable(QCoreApplication::translate(
+                "DataFiles", "%1; メモとスタイルの救出用のコピーを %2 に書きました")
+                           .arg(TranslateCoreText(r.error), where)));
+    // One message, after the rescue: a user whose notes are kept nowhere must know the exit is off.
+    const QString saveError = where.isEmpty()
+        ? QCoreApplication::translate("DataFiles",
+              "ﾃﾞｰﾀﾌｧｲﾙ保存ｴﾗｰ\n\n%1\n\n"
+              "救出用のｺﾋﾟｰも作れなかったため、終了を取りやめました。"
+              "ﾃﾞｨｽｸの空きを作ってから、もう一度終了してください。")
+              .arg(TranslateCoreText(r.error))
+        : QCoreApplication::translate("DataFiles", "ﾃﾞｰﾀﾌｧｲﾙ保存ｴﾗｰ");
+    ReportSave(r, backedUp, backupError, saveError, !g_bUnattendedExit);
+    return !where.isEmpty();
 }
 
 QString RescueFolder()
@@ -149,64 +171,173 @@ QString RescueFolder()
     return base + QStringLiteral("/Fusenpad97");
 }
 
-QString WriteRescueCopy()
+namespace {
+// Where a rescue copy may go, in the order tried: a full or read-only disk under one is no
+// reason to lose the notes while another still takes them.
+QStringList RescuePlaces(bool create)
 {
-    const QString root = RescueFolder();
-    const QString stem = root + QStringLiteral("/rescue-")
-        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString folder = stem;
-    for (int n = 2; QFileInfo::exists(folder); ++n)
-        folder = stem + QLatin1Char('-') + QString::number(n);
-    // The notes may be private: nobody else may read the copy.
-    if (!QDir().mkpath(root) || !QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+    QStringList places;
+    const auto add = [&](const QString& folder) {
+        if (!folder.isEmpty() && !places.contains(folder) && (!create || MakePrivateFolder(folder)))
+            places.append(folder);
+    };
+    add(RescueFolder());
+    // The data folder may be a link the user made; the rescue folder inside is made new.
+    places.append(QFile::decodeName(g_startDir.c_str()));
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (QDir::isAbsolutePath(runtime))
+        add(runtime + QStringLiteral("/Fusenpad97"));
+    add(PrivateTempFolder(create));
+    return places;
+}
+
+// The copy in one place, or empty: a folder that does not hold the notes is removed again.
+QString WriteRescueCopyIn(const QString& root, const QString& name)
+{
+    QString folder = root + QLatin1Char('/') + name;
+    for (int n = 2; QFileInfo::exists(folder) || QFileInfo(folder).isSymLink(); ++n)
+        folder = root + QLatin1Char('/') + name + QLatin1Char('-') + QString::number(n);
+    // The notes may be private: nobody else may read the copy. mkdir never follows a link.
+    const QByteArray encoded = QFile::encodeName(folder);
+    if (::mkdir(encoded.constData(), 0700) != 0)
         return {};
-    const std::string path = QFile::encodeName(folder).toStdString() + "/";
+    const std::string path = encoded.toStdString() + "/";
     const std::vector<const CMemo*> records(g_memoList.begin(), g_memoList.end());
     std::vector<const CMemoStl*> styles;
     for (const auto& style : g_styleList)
         styles.push_back(style.get());
-    const bool memos = WriteFileAtomically(path + kMemoFileName, WriteMemoStream(records)).ok;
-    const bool looks = WriteFileAtomically(path + kStyleFileName, WriteStyleStream(styles)).ok;
-    return memos || looks ? folder : QString();
+    if (WriteFileAtomically(path + kMemoFileName, WriteMemoStream(records), Links::Refuse).ok) {
+        WriteFileAtomically(path + kStyleFileName, WriteStyleStream(styles), Links::Refuse);
+        return folder;
+    }
+    QDir(folder).removeRecursively();
+    return {};
+}
+
+// A rescue copy worth telling: its memo file reads whole.
+bool HoldsNotes(const QString& folder)
+{
+    std::vector<CMemo> records;
+    const FileResult r
+        = LoadMemos(QFile::encodeName(folder + QStringLiteral("/Fusenpad.dat")).toStdString(), records);
+    return r.ok && !r.missing;
+}
+} // namespace
+
+QString WriteRescueCopy()
+{
+    CompleteMemoList();
+    const QString name = QStringLiteral("rescue-")
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    for (const QString& root : RescuePlaces(true))
+        if (const QString folder = WriteRescueCopyIn(root, name); !folder.isEmpty())
+            return folder;
+    return {};
 }
 
 void ReportRescueCopies()
 {
-    const QDir root(RescueFolder());
-    const QStringList folders = root.entryList({ QStringLiteral("rescue-*") }, QDir::Dirs, QDir::Name);
-    if (folders.isEmpty())
+    QStringList found;
+    for (const QString& place : RescuePlaces(false)) {
+        const QDir root(place);
+        for (const QString& folder :
+            root.entryList({ QStringLiteral("rescue-*") }, QDir::Dirs | QDir::NoSymLinks, QDir::Name))
+            if (HoldsNotes(root.filePath(folder)))
+                found.append(root.filePath(folder));
+    }
+    if (found.isEmpty())
         return;
-    QString text
-        = QCoreApplication::translate("DataFiles", "前回の終了時にﾒﾓを保存できなかったため、救出用のｺﾋﾟｰを残してあります。\n\n");
-    for (const QString& folder : folders)
-        text += root.filePath(folder) + QLatin1Char('\n');
-    text += QCoreApplication::translate("DataFiles", "\n中の Fusenpad.dat と MemoStyl.dat を終了後にﾃﾞｰﾀﾌｫﾙﾀﾞ（%1）へ戻すと、"
-                                         "そのときのﾒﾓとｽﾀｲﾙが読み込まれます。不要になったらﾌｫﾙﾀﾞを削除してください。")
+    QString text = QCoreApplication::translate(
+        "DataFiles", "前回の終了時にﾒﾓを保存できなかったため、救出用のｺﾋﾟｰを残してあります。\n\n");
+    for (const QString& folder : found)
+        text += folder + QLatin1Char('\n');
+    text += QCoreApplication::translate("DataFiles",
+        "\n中の Fusenpad.dat と MemoStyl.dat を終了後にﾃﾞｰﾀﾌｫﾙﾀﾞ（%1）へ戻すと、"
+        "そのときのﾒﾓとｽﾀｲﾙが読み込まれます。不要になったらﾌｫﾙﾀﾞを削除してください。")
                 .arg(QFile::decodeName(g_startDir.c_str()));
     MessageBox::Show(text, MessageBox::Warning);
 }
 
+namespace {
+QString Stamp()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+}
+
+struct FileKind {
+    const char* fileName;
+    const char* kind; // null: the trash, which has its own message
+    const char* unit;
+};
+constexpr FileKind kFileKinds[] = {
+    { kMemoFileName, QT_TRANSLATE_NOOP("DataFiles", "ﾃﾞｰﾀﾌｧｲﾙ"), QT_TRANSLATE_NOOP("DataFiles", "ﾒﾓ") },
+    { kStyleFileName, QT_TRANSLATE_NOOP("DataFiles", "ｽﾀｲﾙﾌｧｲﾙ"), QT_TRANSLATE_NOOP("DataFiles", "ｽﾀｲﾙ") },
+    { kTrashFileName, nullptr, nullptr },
+};
+
+// Resumed recoveries wait here until the notes are on the screen.
+struct PendingReport {
+    const FileKind* file;
+    ResumedRecovery done;
+};
+std::vector<PendingReport> s_pendingReports;
+} // namespace
+
 std::string SetAsideBrokenFile(const std::string& path)
 {
-    return SetAsideDataFile(
-        path, QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")).toStdString());
+    return BeginRecovery(path, Stamp().toStdString());
+}
+
+QString BrokenFileText(const char* kind, const std::string& path, const FileResult& r, const QString& outcome,
+    const std::string& aside)
+{
+    QString text = QCoreApplication::translate("DataFiles", "%1を最後まで読み込めませんでした。\n\n")
+                       .arg(QCoreApplication::translate("DataFiles", kind))
+        + QFile::decodeName(path.c_str()) + QLatin1Char('\n')
+        + QCoreApplication::translate("DataFiles", "理由: %1（%2ﾊﾞｲﾄ目）\n\n")
+              .arg(TranslateCoreText(r.error))
+              .arg(r.offset)
+        + outcome;
+    if (aside.empty())
+        text += QCoreApplication::translate(
+            "DataFiles", "元のﾌｧｲﾙを別名で残せませんでした。保存すると上書きされます。");
+    else
+        text += QCoreApplication::translate("DataFiles", "元のﾌｧｲﾙは「%1」として残しました。")
+                    .arg(QFile::decodeName(aside.c_str()));
+    return text;
 }
 
 void ReportBrokenFile(const char* kind, const std::string& path, const FileResult& r, std::size_t kept,
     const char* unit, const std::string& aside)
 {
-    QString text = QCoreApplication::translate("DataFiles", "%1を最後まで読み込めませんでした。\n\n")
-                       .arg(QCoreApplication::translate("DataFiles", kind))
-        + QFile::decodeName(path.c_str()) + QLatin1Char('\n')
-        + QCoreApplication::translate("DataFiles", "理由: %1（%2ﾊﾞｲﾄ目）\n\n").arg(TranslateCoreText(r.error)).arg(r.offset)
-        + QCoreApplication::translate("DataFiles", "読み込めた%1件の%2で起動します。\n")
-              .arg(kept)
-              .arg(QCoreApplication::translate("DataFiles", unit));
-    if (aside.empty())
-        text += QCoreApplication::translate("DataFiles", "元のﾌｧｲﾙを別名で残せませんでした。保存すると上書きされます。");
-    else
-        text += QCoreApplication::translate("DataFiles", "元のﾌｧｲﾙは「%1」として残しました。").arg(QFile::decodeName(aside.c_str()));
-    MessageBox::Show(text, MessageBox::Warning);
+    MessageBox::Show(BrokenFileText(kind, path, r,
+                         QCoreApplication::translate("DataFiles", "読み込めた%1件の%2で起動します。\n")
+                             .arg(kept)
+                             .arg(QCoreApplication::translate("DataFiles", unit)),
+                         aside),
+        MessageBox::Warning);
+    EndRecovery(path);
+}
+
+void ResumeRecoveries()
+{
+    for (const FileKind& file : kFileKinds)
+        if (auto done = ResumeRecovery(DataFilePath(file.fileName)))
+            s_pendingReports.push_back({ &file, std::move(*done) });
+}
+
+void ReportResumedRecoveries()
+{
+    std::vector<PendingReport> reports;
+    reports.swap(s_pendingReports);
+    for (const PendingReport& report : reports) {
+        const std::string path = DataFilePath(report.file->fileName);
+        const ResumedRecovery& done = report.done;
+        if (report.file->kind)
+            ReportBrokenFile(report.file->kind, path, done.read, done.kept, report.file->unit, done.aside);
+        else
+            ReportBrokenTrash(path, done.read, done.kept, done.aside);
+    }
 }
 
 void LoadStyleFile()
@@ -217,6 +348,8 @@ void LoadStyleFile()
     const FileResult r = LoadStyleBase(path, g_styleList);
     if (r.ok || r.missing)
         return;
+    // Set aside by rename first, then the styles read whole under the name: a kill in between
+    // is finished at the next start.
     const std::string aside = SetAsideBrokenFile(path);
     if (!aside.empty())
         SaveStyleFile();

@@ -11,6 +11,7 @@
 #include "BusyState.h"
 #include "DataFiles.h"
 #include "IProgramHost.h"
+#include "MemoListCompletion.h"
 #include "model/CMemoList.h"
 #include "model/CStyleList.h"
 #include "model/FileIdentity.h"
@@ -146,25 +147,19 @@ FileResult LoadMemoBase(const std::string& path, std::vector<CMemo>& records)
 {
     records.clear();
     std::string bytes;
-    FileResult result = ReadDataFile(path, bytes);
-    if (!result.ok)
-        return result;
-    Remember(s_memoBase, path, bytes);
-    if (result.missing)
-        return result;
-    return ReadMemoStream(bytes, records);
+    const FileResult read = ReadDataFile(path, bytes);
+    if (read.ok)
+        Remember(s_memoBase, path, bytes);
+    return ReadMemoBytes(read, bytes, records);
 }
 
 FileResult LoadStyleBase(const std::string& path, CStyleList& list)
 {
     std::string bytes;
-    FileResult result = ReadDataFile(path, bytes);
-    if (!result.ok)
-        return result;
-    Remember(s_styleBase, path, bytes);
-    if (result.missing)
-        return result;
-    return AppendStyles(bytes, list);
+    const FileResult read = ReadDataFile(path, bytes);
+    if (read.ok)
+        Remember(s_styleBase, path, bytes);
+    return AppendStyleBytes(read, bytes, list);
 }
 
 FileResult WriteMemoBase(const std::vector<const CMemo*>& records)
@@ -213,6 +208,8 @@ SyncOutcome Sync(Base& base, const char* fileName, Read read, Merge merge, int* 
 
 SyncOutcome SyncMemoFile(bool intoWindows, std::vector<CMemo>* merged, int* conflicts)
 {
+    // A list still being made would read as notes deleted here.
+    CompleteMemoList();
     return Sync<CMemo>(
         s_memoBase, kMemoFileName, ReadMemoStream,
         [&](const std::vector<CMemo>& base, const std::vector<CMemo>& theirs, const std::string& bytes,

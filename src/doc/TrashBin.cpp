@@ -4,11 +4,25 @@
 
 #include "DataFiles.h"
 #include "model/MemoTrash.h"
+#include "model/RecoveryJournal.h"
 #include "platform/CoreTexts.h"
 #include "platform/MessageBox.h"
 
 namespace {
 bool s_writeFailureTold = false;
+bool s_damageTold = false;
+} // namespace
+
+void ReportBrokenTrash(
+    const std::string& path, const FileResult& r, std::size_t kept, const std::string& aside)
+{
+    MessageBox::Show(BrokenFileText(QT_TRANSLATE_NOOP("DataFiles", "削除したﾒﾓのﾌｧｲﾙ"), path, r,
+                         QCoreApplication::translate(
+                             "DataFiles", "読み込めた%1件のﾒﾓを残して、削除したﾒﾓの記録を続けます。\n")
+                             .arg(kept),
+                         aside),
+        MessageBox::Warning);
+    EndRecovery(path);
 }
 
 std::vector<CMemo> ReadTrashBin()
@@ -16,9 +30,16 @@ std::vector<CMemo> ReadTrashBin()
     const std::string path = DataFilePath(kTrashFileName);
     std::vector<CMemo> records;
     const FileResult r = LoadTrash(path, records);
-    if (!r.ok && !r.missing)
-        ReportBrokenFile(QT_TRANSLATE_NOOP("DataFiles", "削除したﾒﾓのﾌｧｲﾙ"), path, r, records.size(),
-            QT_TRANSLATE_NOOP("DataFiles", "ﾒﾓ"), SetAsideBrokenFile(path));
+    if (r.ok || r.missing)
+        return records;
+    // Renamed aside and written anew with what was read whole, so it is told once only.
+    const std::string aside = SetAsideBrokenFile(path);
+    if (!aside.empty())
+        WriteTrashBin(records);
+    if (!s_damageTold) {
+        s_damageTold = true;
+        ReportBrokenTrash(path, r, records.size(), aside);
+    }
     return records;
 }
 
@@ -27,7 +48,8 @@ bool WriteTrashBin(const std::vector<CMemo>& records)
     const FileResult r = SaveTrash(DataFilePath(kTrashFileName), records);
     if (!r.ok && !s_writeFailureTold) {
         s_writeFailureTold = true;
-        MessageBox::Show(QCoreApplication::translate("DataFiles", "削除したﾒﾓを保存できませんでした。\n\n") + TranslateCoreText(r.error),
+        MessageBox::Show(QCoreApplication::translate("DataFiles", "削除したﾒﾓを保存できませんでした。\n\n")
+                + TranslateCoreText(r.error),
             MessageBox::Warning);
     }
     return r.ok;

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
+#include <unistd.h>
 #include <vector>
 
 #include "CAboutDlg.h"
@@ -25,6 +26,7 @@
 #include "memo/Arrange.h"
 #include "memo/CMemoWnd.h"
 #include "memo/MemoLinks.h"
+#include "memo/MemoLoading.h"
 #include "model/CMemoList.h"
 #include "model/CStyleList.h"
 #include "model/Settings.h"
@@ -32,6 +34,7 @@
 #include "platform/GlobalHotkeys.h"
 #include "platform/HelpFiles.h"
 #include "platform/MenuTable.h"
+#include "platform/PortalShortcuts.h"
 #include "platform/TrayWatcher.h"
 #include "platform/WindowActivation.h"
 #include "platform/WindowLayer.h"
@@ -48,6 +51,11 @@ CMainFrame* s_instance = nullptr;
 
 // The hotkey id of each slot; slot 3's id is no command of its own.
 constexpr int kHotKeyIds[4] = { ID_MEMO_NEW, ID_MEMO_FROMCLIP, ID_SHOW_NORMAL, 101 };
+// The same four for the desktop portal, with the names the hotkey page gives them.
+constexpr const char* kPortalIds[4] = { "new-note", "new-from-clipboard", "show-hide-all", "activate-all" };
+constexpr const char* kPortalDescriptions[4]
+    = { QT_TRANSLATE_NOOP("CPPHotKey", "新規作成 - 編集"), QT_TRANSLATE_NOOP("CPPHotKey", "ｸﾘｯﾌﾟﾎﾞｰﾄﾞから作成"),
+          QT_TRANSLATE_NOOP("CPPHotKey", "全ﾒﾓの表示／非表示"), QT_TRANSLATE_NOOP("CPPHotKey", "全ﾒﾓのｱｸﾃｨﾌﾞ化") };
 
 QIcon ProgramIcon()
 {
@@ -68,6 +76,8 @@ CMainFrame::CMainFrame()
     SetProgramHost(this);
     setObjectName(QStringLiteral("CMainFrame"));
     setWindowTitle(QStringLiteral("Fusenpad"));
+    // Every window of the program, the dialogs and the edit windows too, shows its icon.
+    QApplication::setWindowIcon(ProgramIcon());
     setWindowIcon(ProgramIcon());
     // The window itself never shows anything: it only carries the taskbar entry.
     setFixedSize(1, 1);
@@ -82,9 +92,31 @@ CMainFrame::CMainFrame()
         QTimer::singleShot(kTrayGraceMs, this, [this] {
             m_bTrayGraceOver = true;
             OnTrayHostChanged();
+            TellWhereItIs();
         });
     m_hotKeys = new GlobalHotkeys(this);
     connect(m_hotKeys, &GlobalHotkeys::Pressed, this, &CMainFrame::OnHotKey);
+    if (PortalShortcuts::IsWaylandSession()) {
+        // Until the portal answers, and where it has no shortcuts, the key grabs serve.
+        m_portal = new PortalShortcuts(this);
+        connect(m_portal, &PortalShortcuts::Activated, this, [this](const QString& id) {
+            for (int i = 0; i < 4; ++i)
+                if (id == QLatin1String(kPortalIds[i]))
+                    OnHotKey(kHotKeyIds[i]);
+        });
+        // The key grabs go only once the portal holds the shortcuts.
+        connect(m_portal, &PortalShortcuts::Bound, this, [this] {
+            for (int id : kHotKeyIds)
+                m_hotKeys->Unregister(id);
+        });
+        connect(m_portal, &PortalShortcuts::AvailabilityKnown, this, [this] {
+            if (m_bDestroyed)
+                return;
+            HotKeys(1);
+            HotKeys(0);
+        });
+        m_portal->Probe();
+    }
     HotKeys(0);
     SetSignalTimer();
     WatchScreens();
@@ -109,14 +141,23 @@ void CMainFrame::WatchScreens()
 
 void CMainFrame::PlaceMemosOnScreens()
 {
-    for (CMemo* m : g_memoList)
-        if (m->m_owner)
-            m->m_owner->PlaceOnScreens();
+    CMemoWnd::PlaceAllOnScreens();
+}
+
+void CMainFrame::ShowLoadingProgress(std::size_t made, std::size_t total)
+{
+    m_loadingText = made < total ? tr("読み込み中 %1 / %2").arg(made).arg(total) : QString();
+    if (m_trayIcon)
+        m_trayIcon->setToolTip(m_loadingText.isEmpty() ? QStringLiteral("Fusenpad") : m_loadingText);
+    if (m_trayFallback)
+        m_trayFallback->SetStatusLine(m_loadingText);
 }
 
 CMainFrame::~CMainFrame()
 {
     delete m_trayFallback;
+    delete m_trayIcon;
+    delete m_trayMenu;
     if (s_instance == this)
         s_instance = nullptr;
     if (ProgramHost() == this)
@@ -133,14 +174,26 @@ void CMainFrame::TrayIcon(int mode)
     if (mode == 0) {
         if (!m_trayIcon) {
             m_trayIcon = new QSystemTrayIcon(windowIcon(), this);
-            m_trayIcon->setToolTip(QStringLiteral("Fusenpad"));
+            m_trayIcon->setToolTip(m_loadingText.isEmpty() ? QStringLiteral("Fusenpad") : m_loadingText);
+            // The icon's own menu: StatusNotifierItem hosts show it from DBusMenu, the XEmbed
+            // icon pops it on the right button.
+            m_trayIcon->setContextMenu(TrayMenu());
             connect(m_trayIcon, &QSystemTrayIcon::activated, this, &CMainFrame::OnTrayNotify);
+            // The first start's message asks for a click on the icon; a click on the message
+            // is taken as that click.
+            connect(m_trayIcon, &QSystemTrayIcon::messageClicked, this,
+                [this] { OnTrayNotify(QSystemTrayIcon::Trigger); });
             m_bIconHasTray = TrayAvailable();
         }
         m_trayIcon->show();
     } else if (mode == 3 && m_trayIcon) {
         m_trayIcon->hide();
     }
+}
+
+bool CMainFrame::PortalHotKeys() const
+{
+    return m_portal && m_portal->IsAvailable();
 }
 
 bool CMainFrame::TrayAvailable() const
@@ -178,8 +231,28 @@ void CMainFrame::OnTrayHostChanged()
         m_trayFallback->setWindowIcon(windowIcon());
         connect(m_trayFallback, &CTrayFallbackWnd::Command, this, &CMainFrame::OnCommand);
         connect(m_trayFallback, &CTrayFallbackWnd::MenuAboutToShow, this, &CMainFrame::OnInitMenuPopup);
+        m_trayFallback->SetStatusLine(m_loadingText);
     }
     m_trayFallback->showNormal();
+}
+
+void CMainFrame::TellWhereItIs()
+{
+    if (m_bDestroyed)
+        return;
+    const bool tray = TrayAvailable();
+    // Started from a terminal, the user learns where the program went.
+    if (::isatty(STDERR_FILENO))
+        std::fprintf(stderr, "fusenpad97: %s\n",
+            qPrintable(tray ? tr("通知領域のｱｲｺﾝで動いています (左ｸﾘｯｸで新しいﾒﾓ、右ｸﾘｯｸでﾒﾆｭｰ)。")
+                            : tr("通知領域がないため、ｳｨﾝﾄﾞｳ「Fusenpad97」で動いています。")));
+    if (!m_bFirstStart)
+        return;
+    if (tray && m_trayIcon)
+        m_trayIcon->showMessage(QStringLiteral("Fusenpad97"),
+            tr("左ｸﾘｯｸで新しいﾒﾓを作成、右ｸﾘｯｸでﾒﾆｭｰを開きます。"), QSystemTrayIcon::Information);
+    else if (m_trayFallback)
+        m_trayFallback->ShowFirstStartHint();
 }
 
 void CMainFrame::ShowNotice(const QString& text)
@@ -198,6 +271,15 @@ void CMainFrame::HotKeys(int mode)
     case 0:
         if (store)
             LoadHotKeys(*store);
+        if (PortalHotKeys()) {
+            std::vector<PortalShortcuts::Shortcut> shortcuts;
+            for (int i = 0; i < 4; ++i)
+                if (g_nHotKeyFlag[i] != 0 || g_nHotKeyVKey[i] != 0)
+                    shortcuts.push_back({ QLatin1String(kPortalIds[i]),
+                        QCoreApplication::translate("CPPHotKey", kPortalDescriptions[i]),
+                        PortalShortcuts::TriggerText(g_nHotKeyFlag[i], g_nHotKeyVKey[i]) });
+            m_portal->Bind(shortcuts);
+        }
         // A refused combination simply never fires.
         for (int i = 0; i < 4; ++i)
             if (g_nHotKeyFlag[i] != 0 || g_nHotKeyVKey[i] != 0)
@@ -206,6 +288,8 @@ void CMainFrame::HotKeys(int mode)
     case 1:
         for (int id : kHotKeyIds)
             m_hotKeys->Unregister(id);
+        if (m_portal)
+            m_portal->Close();
         break;
     case 2:
         if (store)
@@ -219,7 +303,9 @@ void CMainFrame::HotKeys(int mode)
 void CMainFrame::OnHotKey(int id)
 {
     // No foreground call: on X the windows an action opens may take the focus by the time
-    // stamp of the key press, which the platform layer leaves to Qt.
+    // stamp of the key press, which the platform layer leaves to Qt. An open dialog comes
+    // back first, so that a window the action opens ends above it.
+    BringBackModalWindow();
     switch (id) {
     case kHotKeyIds[0]:
         EditMemo(nullptr);
@@ -240,12 +326,17 @@ void CMainFrame::OnHotKey(int id)
 
 void CMainFrame::OnTrayNotify(QSystemTrayIcon::ActivationReason reason)
 {
-    if (g_bBusy)
+    if (g_bBusy) {
+        // A minimised or buried dialog would leave the program seemingly stuck.
+        BringBackModalWindow();
         return;
-    // A double click arrives as a click first; the second press is not a new command.
+    }
+    // A double click arrives as a click first; the second press is not a new command. The
+    // right button's menu is the icon's context menu, which Qt pops before telling us and
+    // hosts with DBusMenu show themselves; a host without it only asks, and gets it here.
     if (reason == QSystemTrayIcon::Trigger)
         RunTaskIconAction();
-    else if (reason == QSystemTrayIcon::Context)
+    else if (reason == QSystemTrayIcon::Context && !TrayMenu()->isVisible())
         ShowTrayMenu();
 }
 
@@ -269,14 +360,44 @@ void CMainFrame::RunTaskIconAction()
     }
 }
 
+QMenu* CMainFrame::TrayMenu()
+{
+    if (!m_trayMenu) {
+        m_trayMenu = new QMenu;
+        m_trayMenu->setObjectName(QStringLiteral("TrayMenu"));
+        m_trayMenu->setAccessibleName(QStringLiteral("ﾀｽｸﾊﾞｰﾒﾆｭｰ"));
+        FillMenu(m_trayMenu, TrayMenuTable());
+        connect(m_trayMenu, &QMenu::aboutToShow, this, [this] {
+            // Tray clicks do nothing while an edit window or a dialog is open; a menu the host
+            // shows anyway offers nothing then.
+            SetMenuEnabled(m_trayMenu, !g_bBusy);
+            if (!g_bBusy)
+                OnInitMenuPopup(m_trayMenu);
+        });
+        // A host may show the menu while busy; its choice then does nothing either.
+        connect(m_trayMenu, &QMenu::triggered, this, [this](QAction* action) {
+            if (!g_bBusy)
+                OnCommand(action->data().toInt());
+        });
+    }
+    return m_trayMenu;
+}
+
 void CMainFrame::ShowTrayMenu()
 {
-    QMenu menu;
-    FillMenu(&menu, TrayMenuTable());
-    connect(&menu, &QMenu::aboutToShow, this, [this, &menu] { OnInitMenuPopup(&menu); });
-    QAction* chosen = menu.exec(QCursor::pos());
-    if (chosen)
-        OnCommand(chosen->data().toInt());
+    TrayMenu()->popup(QCursor::pos());
+}
+
+void CMainFrame::SetMenuEnabled(QMenu* menu, bool enabled)
+{
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator())
+            continue;
+        if (QMenu* sub = a->menu())
+            SetMenuEnabled(sub, enabled);
+        else
+            a->setEnabled(enabled);
+    }
 }
 
 void CMainFrame::OnInitMenuPopup(QMenu* menu)
@@ -517,12 +638,15 @@ void CMainFrame::RequestExit()
 void CMainFrame::DestroyWindow()
 {
     if (!m_bDestroyed) {
+        // Notes kept nowhere: an exit the user asked for is called off, so that space can be made.
+        if (g_bModified && !SaveMemoFileAtExit() && !g_bUnattendedExit)
+            return;
         m_bDestroyed = true;
         CTimeSignal::Instance().Stop();
         TrayIcon(3);
         HotKeys(1);
-        if (g_bModified)
-            SaveMemoFileAtExit();
+        // The notes not made yet were in the save; none is made after it.
+        StopLoadingMemos();
         RemoveShortcutFile();
         // An edit window still open (a signal or the session's end) goes without saving.
         for (QWidget* w : QApplication::topLevelWidgets())

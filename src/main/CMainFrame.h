@@ -2,6 +2,7 @@
 
 #include <QSystemTrayIcon>
 #include <QWidget>
+#include <cstddef>
 
 #include "memo/IMemoHost.h"
 #include "platform/ICommandTarget.h"
@@ -9,6 +10,7 @@
 class CMemo;
 class CTrayFallbackWnd;
 class GlobalHotkeys;
+class PortalShortcuts;
 class QMenu;
 class TrayWatcher;
 
@@ -57,27 +59,41 @@ public:
     void HotKeys(int mode);
     // Runs the action of a hotkey id; not blocked by g_bBusy.
     void OnHotKey(int id);
+    // The hotkeys go through the desktop portal (a Wayland session whose portal has them).
+    bool PortalHotKeys() const;
 
     // 0 adds the tray icon, 3 removes it.
     void TrayIcon(int mode);
     // A tray click; ignored while g_bBusy is set.
     void OnTrayNotify(QSystemTrayIcon::ActivationReason reason);
     void RunTaskIconAction();
+    // The icon's context menu (menu 131), made once; its items are enabled as it opens.
+    QMenu* TrayMenu();
+    // Pops the tray menu at the cursor.
     void ShowTrayMenu();
     // The taskbar entry "Fusenpad" (TaskBar setting); nothing else of the window shows.
     void ShowTaskbarEntry(bool on);
     void ShowOnAllDesktops(bool all);
     void PlaceMemosOnScreens();
+    // While the notes are made the tray icon's tooltip and the fallback window say how far.
+    void ShowLoadingProgress(std::size_t made, std::size_t total);
 
     // Where no notification area came up after the start, or when it goes, the fallback
     // window takes the tray icon's place; a tray that comes gets a new icon.
     void OnTrayHostChanged();
     static constexpr int kTrayGraceMs = 3000;
+    // Set by the start when there was no memo file yet: the first start tells how to begin.
+    bool m_bFirstStart = false;
+    // Once the tray is known: where the program is (on a terminal), and on the first start
+    // how to begin (a tray message, or a line in the fallback window).
+    void TellWhereItIs();
 
     QSystemTrayIcon* m_trayIcon = nullptr;
     GlobalHotkeys* m_hotKeys = nullptr;
+    PortalShortcuts* m_portal = nullptr; // only in a Wayland session
     TrayWatcher* m_trayWatcher = nullptr;
     CTrayFallbackWnd* m_trayFallback = nullptr;
+    QMenu* m_trayMenu = nullptr;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -87,10 +103,12 @@ private:
     static const CommandEntry* FindCommand(int id);
 
     bool TrayAvailable() const;
+    static void SetMenuEnabled(QMenu* menu, bool enabled);
     void WatchScreens();
 
     bool m_bTaskbarEntry = false;
     bool m_bDestroyed = false;
     bool m_bTrayGraceOver = false;
     bool m_bIconHasTray = false;
+    QString m_loadingText; // empty once every note is made
 };

@@ -22,14 +22,11 @@
 #include "platform/WindowActivation.h"
 
 namespace {
-// What the login start runs: this program, by its absolute path, with the data folder it was
-// given.
+// What the login start runs: this program, by its absolute path; it takes the data folder it
+// was given from the entry.
 QStringList ProgramCommand()
 {
-    QStringList command { QCoreApplication::applicationFilePath() };
-    if (!g_dataDirOption.empty())
-        command << QStringLiteral("--data-dir") << QFile::decodeName(g_dataDirOption.c_str());
-    return command;
+    return { QCoreApplication::applicationFilePath(), QStringLiteral("--autostart") };
 }
 } // namespace
 
@@ -136,7 +133,7 @@ void COptionsSheet::ApplyOptions()
     // silent; the page shows the entry's real state next time.
     if ((m_common->m_bAutostart != 0) != IsAutostartEnabled()) {
         if (m_common->m_bAutostart)
-            EnableAutostart(ProgramCommand());
+            EnableAutostart(ProgramCommand(), QFile::decodeName(g_dataDirOption.c_str()));
         else
             DisableAutostart();
     }

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 
 #include "CSettingBinder.h"
 #include "model/Settings.h"
@@ -25,14 +26,18 @@ CPPFmt::CPPFmt(QWidget* parent)
     m_bindings->BindForm();
     // A long format's preview wraps within the page rather than widening the sheet or
     // running off its edge.
-    for (QLabel* preview : { m_ui->ctl1062, m_ui->ctl1063 }) {
+    for (QComboBox* combo : { m_ui->ctl1060, m_ui->ctl1061 }) {
+        QLabel* preview = PreviewLabel(combo);
         preview->setWordWrap(true);
         QSizePolicy policy = preview->sizePolicy();
         policy.setHorizontalPolicy(QSizePolicy::Ignored);
         preview->setSizePolicy(policy);
-        // Room for the preview of the first suggestion on one line.
-        preview->setMinimumWidth(
-            preview->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00 Wed 00:00")) + 4);
+        // Room for the preview of every suggestion on one line.
+        int widest = 0;
+        for (int i = 0; i < combo->count(); ++i)
+            widest = std::max(widest,
+                preview->fontMetrics().horizontalAdvance(FromCp932(Preview(ToCp932(combo->itemText(i))))));
+        preview->setMinimumWidth(widest + 4);
     }
     for (QComboBox* combo : { m_ui->ctl1060, m_ui->ctl1061 }) {
         // Typing must not complete to a list item: the user may want a prefix of one.

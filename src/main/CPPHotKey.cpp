@@ -1,9 +1,13 @@
 #include "CPPHotKey.h"
 
+#include <QBoxLayout>
+#include <QLabel>
 #include <QSignalBlocker>
 #include <algorithm>
 
+#include "CMainFrame.h"
 #include "model/Settings.h"
+#include "platform/PortalShortcuts.h"
 #include "ui_options_hotkey.h"
 
 namespace {
@@ -90,6 +94,16 @@ CPPHotKey::CPPHotKey(QWidget* parent)
     connect(m_ui->ctl1021, &QComboBox::currentIndexChanged, this, &CPPHotKey::OnSelChangeKey);
     for (QCheckBox* box : { m_ui->ctl1015, m_ui->ctl1018, m_ui->ctl1019, m_ui->ctl1020 })
         connect(box, &QCheckBox::clicked, this, &CPPHotKey::OnModifierClicked);
+    // In a Wayland session without the portal's shortcuts the key grabs see only the keys
+    // that go to X windows.
+    const CMainFrame* frame = CMainFrame::Instance();
+    if (PortalShortcuts::IsWaylandSession() && !(frame && frame->PortalHotKeys())) {
+        auto* note = new QLabel(tr("Waylandのｾｯｼｮﾝでは、ﾎｯﾄｷｰはXのﾌﾟﾛｸﾞﾗﾑにﾌｫｰｶｽがあるときだけ働きます。"), this);
+        note->setObjectName(QStringLiteral("waylandNote"));
+        note->setWordWrap(true);
+        if (auto* box = qobject_cast<QBoxLayout*>(layout()))
+            box->insertWidget(box->count() - 1, note); // above the closing spacer
+    }
 }
 
 CPPHotKey::~CPPHotKey() = default;

@@ -1,6 +1,8 @@
 #include "CPPTimeSignal.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "CSettingBinder.h"
 #include "model/Settings.h"
@@ -15,6 +17,10 @@ constexpr int kFirstTest = 1045; // 1045..1047
 constexpr int kFirstBrowse = 1048; // 1048..1050
 
 // Sound files are file-system names, whatever characters they hold.
+QString FromFileName(const std::string& name)
+{
+    return QFile::decodeName(QByteArray::fromStdString(name));
+}
 std::string ToFileName(const QString& name)
 {
     return QFile::encodeName(name).toStdString();
@@ -78,11 +84,18 @@ void CPPTimeSignal::OnTest(int id)
 
 void CPPTimeSignal::OnBrowse(int id)
 {
+    SaveData();
+    // Where the field's sound is, else the sound theme's folder: the working directory of a
+    // program started from a menu means nothing.
+    const QFileInfo current(FromFileName(FileMember(id - kFirstBrowse)));
+    const QString themes = QStringLiteral("/usr/share/sounds");
+    const QString dir = !current.filePath().isEmpty() && current.absoluteDir().exists() ? current.absolutePath()
+        : QDir(themes).exists()                                                          ? themes
+                                                                                         : QString();
     const QString chosen = FileDialog::getOpenFileName(
-        QString(), QString(), tr("WAVEﾌｧｲﾙ (*.WAV);;ｻｳﾝﾄﾞﾌｧｲﾙ (*.wav *.oga *.ogg)"));
+        QString(), dir, tr("WAVEﾌｧｲﾙ (*.WAV);;ｻｳﾝﾄﾞﾌｧｲﾙ (*.wav *.oga *.ogg)"));
     if (chosen.isEmpty())
         return;
-    SaveData();
     FileMember(id - kFirstBrowse) = ToFileName(chosen);
     LoadData();
 }

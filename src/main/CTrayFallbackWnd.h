@@ -15,8 +15,12 @@ public:
     QMenu* Menu() const { return m_menu; }
     // Lets the window go for good instead of minimising it.
     void AllowClose() { m_bCloseAllowed = true; }
+    // On the very first start: how to make the first note.
+    void ShowFirstStartHint();
     // A line under the window's text that tells something without waiting for an answer.
     void ShowNotice(const QString& text);
+    // A line under the text (how far the notes are made); hidden when empty.
+    void SetStatusLine(const QString& text);
 
 signals:
     void Command(int id);
@@ -28,5 +32,6 @@ protected:
 private:
     QMenu* m_menu = nullptr;
     QLabel* m_notice = nullptr;
+    QLabel* m_status = nullptr;
     bool m_bCloseAllowed = false;
 };

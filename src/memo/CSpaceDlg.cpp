@@ -19,6 +19,9 @@ CSpaceDlg::CSpaceDlg(int spacingX, int spacingY, QWidget* parent)
     m_ui->noteLabel->setText(QStringLiteral("<p style=\"white-space:pre-wrap\">%1</p>").arg(note));
     m_ui->ctl1008->setRange(0, 10);
     m_ui->ctl1010->setRange(-15, 10);
+    // Anything can be typed: room for two digits and a sign.
+    for (CUpDownEdit* field : { m_ui->ctl1008, m_ui->ctl1010 })
+        field->setWidestText(QStringLiteral("-99"));
     // The edits carry the numbers of their edit controls; the spin widgets those of the arrows.
     m_ui->ctl1008->findChild<QLineEdit*>()->setObjectName(QStringLiteral("ctl1007"));
     m_ui->ctl1010->findChild<QLineEdit*>()->setObjectName(QStringLiteral("ctl1009"));

@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <algorithm>
 
 #include "platform/MessageBox.h"
@@ -26,6 +28,35 @@ void CUpDownEdit::setRange(int minimum, int maximum)
 {
     m_minimum = minimum;
     m_maximum = maximum;
+}
+
+void CUpDownEdit::setWidestText(const QString& text)
+{
+    m_widest = text;
+    updateGeometry();
+}
+
+QSize CUpDownEdit::WidestSize(QSize hint) const
+{
+    if (m_widest.isEmpty())
+        return hint;
+    ensurePolished();
+    // The edit's own margins (2 each side) and room for the cursor, as Qt's spin boxes count.
+    constexpr int kEditRoom = 2 * 2 + 2;
+    const QSize text(fontMetrics().horizontalAdvance(m_widest) + kEditRoom, lineEdit()->sizeHint().height());
+    QStyleOptionSpinBox opt;
+    initStyleOption(&opt);
+    return hint.expandedTo(style()->sizeFromContents(QStyle::CT_SpinBox, &opt, text, this));
+}
+
+QSize CUpDownEdit::sizeHint() const
+{
+    return WidestSize(QAbstractSpinBox::sizeHint());
+}
+
+QSize CUpDownEdit::minimumSizeHint() const
+{
+    return WidestSize(QAbstractSpinBox::minimumSizeHint());
 }
 
 void CUpDownEdit::setText(const QString& text)

@@ -13,6 +13,10 @@ public:
     int minimum() const { return m_minimum; }
     int maximum() const { return m_maximum; }
     void setText(const QString& text);
+    // The widest text the field must show whole; empty: Qt's own size.
+    void setWidestText(const QString& text);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
     void setValue(int value) { setText(QString::number(value)); }
     // The typed integer; false for anything else.
     bool value(int& result) const;
@@ -32,4 +36,6 @@ protected:
 private:
     int m_minimum = 0;
     int m_maximum = 99;
+    QString m_widest;
+    QSize WidestSize(QSize hint) const;
 };

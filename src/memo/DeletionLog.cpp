@@ -41,7 +41,8 @@ bool WriteDeletionLog(const std::string& displayText, const COleDateTime& update
     const std::string path = DeletionLogPath();
     const std::string entry = DeletionLogEntry(COleDateTime::GetCurrentTime(), updated, displayText);
     QFile file(QFile::decodeName(QByteArray::fromStdString(path)));
-    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Append);
+    // The log holds the text of deleted notes: private like the data files.
+    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Append, QFile::ReadOwner | QFile::WriteOwner);
     if (ok) {
         // A short write must keep the note: it would be gone without its log entry.
         ok = file.write(entry.data(), static_cast<qint64>(entry.size())) == static_cast<qint64>(entry.size());
@@ -68,9 +69,12 @@ void DeleteMemo(CMemoWnd* wnd, bool toLog)
     }
     if (toLog && !WriteDeletionLog(text, wnd->m_memo.m_updated))
         return;
-    MoveToTrashBin(wnd->m_memo);
+    // The note leaves the screen first: a message about the trash never holds it there.
+    CMemo record;
+    record.Copy(wnd->m_memo);
     g_bModified = 1;
     wnd->DestroyMemo();
     if (SortDel)
         ArrangeMemos(SortPos ? ID_ARRANGE_RIGHT : ID_ARRANGE_LEFT);
+    MoveToTrashBin(record);
 }

@@ -14,9 +14,9 @@ long long DistanceToScreen(const QRect& rect, const QRect& screen)
     const long long dy = c.y() < screen.top() ? screen.top() - c.y() : std::max(0, c.y() - screen.bottom());
     return dx * dx + dy * dy;
 }
-} // namespace
 
-QPoint VisiblePlace(const QRect& rect, const QList<QRect>& screens)
+// The screen a stranded note is moved onto, or null while it is visible where it is.
+const QRect* StrandedOn(const QRect& rect, const QList<QRect>& screens)
 {
     const int needW = std::min(kVisibleEdge, rect.width());
     const int needH = std::min(kVisibleEdge, rect.height());
@@ -25,17 +25,52 @@ QPoint VisiblePlace(const QRect& rect, const QList<QRect>& screens)
     for (const QRect& screen : screens) {
         const QRect on = rect.intersected(screen);
         if (on.width() >= needW && on.height() >= needH)
-            return rect.topLeft();
+            return nullptr;
         const long long d = DistanceToScreen(rect, screen);
         if (d < best) {
             best = d;
             nearest = &screen;
         }
     }
-    if (!nearest)
-        return rect.topLeft();
-    // A note larger than the screen keeps its top left corner on it.
-    const int x = std::max(nearest->left(), std::min(rect.x(), nearest->right() + 1 - rect.width()));
-    const int y = std::max(nearest->top(), std::min(rect.y(), nearest->bottom() + 1 - rect.height()));
+    return nearest;
+}
+
+// A note larger than the screen keeps its top left corner on it.
+QPoint ClampOnto(const QRect& screen, const QRect& rect)
+{
+    const int x = std::max(screen.left(), std::min(rect.x(), screen.right() + 1 - rect.width()));
+    const int y = std::max(screen.top(), std::min(rect.y(), screen.bottom() + 1 - rect.height()));
     return { x, y };
+}
+
+bool Covers(const QRect& a, const QRect& b)
+{
+    return a.contains(b) || b.contains(a);
+}
+} // namespace
+
+QPoint VisiblePlace(const QRect& rect, const QList<QRect>& screens)
+{
+    const QRect* screen = StrandedOn(rect, screens);
+    return screen ? ClampOnto(*screen, rect) : rect.topLeft();
+}
+
+QPoint CascadedPlace(const QRect& rect, const QList<QRect>& screens, const QList<QRect>& taken, int step)
+{
+    const QRect* screen = StrandedOn(rect, screens);
+    if (!screen)
+        return rect.topLeft();
+    QRect place(ClampOnto(*screen, rect), rect.size());
+    const int dx = place.center().x() > screen->center().x() ? -step : step;
+    const int dy = place.center().y() > screen->center().y() ? -step : step;
+    // Bounded: on a crowded screen the last step may still cover a note.
+    const int room = step > 0 ? std::max(screen->width(), screen->height()) / step : 0;
+    for (int i = 0; i < room && std::any_of(taken.begin(), taken.end(), [&](const QRect& t) { return Covers(t, place); });
+         ++i) {
+        const QPoint next = ClampOnto(*screen, place.translated(dx, dy));
+        if (next == place.topLeft())
+            break;
+        place.moveTopLeft(next);
+    }
+    return place.topLeft();
 }

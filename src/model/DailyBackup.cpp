@@ -46,10 +46,17 @@ bool BackupDataFile(const std::string& dataDir, const std::string& fileName, int
     std::snprintf(date, sizeof date, "%04d%02d%02d", year, month, day);
     const fs::path folder = fs::path(dataDir) / kBackupFolder;
     const fs::path copy = folder / (stem + "-" + date + ext);
-    if (fs::exists(copy, ec))
+    // The folder and its copies are the program's own: a link in their place is never followed.
+    const fs::file_status folderStatus = fs::symlink_status(folder, ec);
+    if (fs::is_symlink(folderStatus)) {
+        error = FillCoreText(
+            CORE_TRANSLATE_NOOP("CoreText", "バックアップのフォルダがリンクになっています: %1"), { folder.string() });
+        return false;
+    }
+    if (fs::exists(fs::symlink_status(copy, ec)))
         return true;
 
-    if (!fs::is_directory(folder, ec)) {
+    if (!fs::is_directory(folderStatus)) {
         fs::create_directory(folder, ec);
         if (ec) {
             error = FillCoreText(CORE_TRANSLATE_NOOP("CoreText", "ﾊﾞｯｸｱｯﾌﾟのﾌｫﾙﾀﾞを作れません: %1"), { ec.message() });
@@ -62,7 +69,7 @@ bool BackupDataFile(const std::string& dataDir, const std::string& fileName, int
         error = FillCoreText(CORE_TRANSLATE_NOOP("CoreText", "ﾊﾞｯｸｱｯﾌﾟ元を読めません: %1: %2"), { source.string(), read.error });
         return false;
     }
-    const FileResult written = WriteFileAtomically(copy.string(), bytes);
+    const FileResult written = WriteFileAtomically(copy.string(), bytes, Links::Refuse);
     if (!written.ok) {
         error = written.error;
         return false;

@@ -1,7 +1,9 @@
 #include "DataFile.h"
 
+#include "text/CoreText.h"
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
@@ -9,7 +11,6 @@
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
-#include "text/CoreText.h"
 
 namespace {
 
@@ -66,16 +67,6 @@ std::string BaseNameOf(const std::string& path)
 {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// A link to the data file is kept: the file it points to is replaced.
-std::string ResolveTarget(const std::string& path)
-{
-    struct stat info { };
-    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
-        return path;
-    std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
-    return resolved ? std::string(resolved.get()) : path;
 }
 
 bool WriteAll(int fd, const char* data, std::size_t size, int& error)
@@ -150,54 +141,38 @@ bool Exists(const std::string& path)
     return ::lstat(path.c_str(), &info) == 0;
 }
 
-// Copies the file at source (a regular file, through a link) to the new name target, made
-// complete and synced before it appears under that name. The copy is written under the
-// temporary pattern of source, which start-up removes when a kill interrupts it.
-bool CopyFile(const std::string& source, const std::string& target, bool& unreadable)
-{
-    FileDescriptor in(::open(source.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    struct stat info { };
-    if (in.Get() < 0 || ::fstat(in.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        unreadable = true;
-        return false;
-    }
-    std::string temp = source + ".XXXXXX";
-    FileDescriptor out(::mkostemp(temp.data(), O_CLOEXEC));
-    if (out.Get() < 0)
-        return false;
-    ::fchmod(out.Get(), info.st_mode & 07777);
-    bool ok = true;
-    char buffer[65536];
-    int error = 0;
-    for (;;) {
-        const ssize_t n = ::read(in.Get(), buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            ok = n == 0;
-            break;
-        }
-        if (!WriteAll(out.Get(), buffer, static_cast<std::size_t>(n), error)) {
-            ok = false;
-            break;
-        }
-    }
-    ok = ok && ::fsync(out.Get()) == 0 && ::close(out.Release()) == 0 && !Exists(target)
-        && ::rename(temp.c_str(), target.c_str()) == 0;
-    if (!ok)
-        ::unlink(temp.c_str());
-    return ok;
-}
-
 } // namespace
 
-FileResult ReadDataFile(const std::string& path, std::string& bytes)
+std::string ResolveTarget(const std::string& path)
+{
+    // readlink rather than realpath: the target of a link may be missing (set aside, to be
+    // written again).
+    std::string current = path;
+    for (int depth = 0; depth < 40; ++depth) {
+        struct stat info { };
+        if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return current;
+        std::string link(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(current.c_str(), link.data(), link.size());
+        if (n <= 0 || static_cast<std::size_t>(n) >= link.size())
+            return current;
+        link.resize(static_cast<std::size_t>(n));
+        current = link[0] == '/' ? link : DirectoryOf(current) + "/" + link;
+    }
+    return current;
+}
+
+FileResult ReadDataFile(const std::string& path, std::string& bytes, Links links)
 {
     FileResult result;
     bytes.clear();
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const int noFollow = links == Links::Refuse ? O_NOFOLLOW : 0;
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | noFollow));
     if (fd.Get() < 0) {
-        if (errno == ENOENT) {
+        if (errno == ELOOP) {
+            result.ok = false;
+            result.error = CORE_TRANSLATE_NOOP("CoreText", "通常のファイルではありません");
+        } else if (errno == ENOENT) {
             result.missing = true;
         } else {
             result.ok = false;
@@ -212,16 +187,24 @@ FileResult ReadDataFile(const std::string& path, std::string& bytes)
         return result;
     }
     const std::string tooLarge
-        = FillCoreText(CORE_TRANSLATE_NOOP("CoreText", "ファイルが大きすぎます（上限 %1 MiB）"), { std::to_string(kMaxDataFileSize >> 20) });
-    if (static_cast<std::uint64_t>(info.st_size) > kMaxDataFileSize) {
-        result.ok = false;
-        result.error = tooLarge;
-        return result;
-    }
-    bytes.reserve(static_cast<std::size_t>(info.st_size));
+        = FillCoreText(CORE_TRANSLATE_NOOP("CoreText", "ファイルが大きすぎます（上限 %1 MiB）"),
+            { std::to_string(kMaxDataFileSize >> 20) });
+    bytes.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(info.st_size, kMaxDataFileSize)));
     char buffer[65536];
     for (;;) {
-        const ssize_t n = ::read(fd.Get(), buffer, sizeof buffer);
+        // A larger file (or one that grows while it is read) is read up to the limit only: the
+        // records there are kept, the rest is never held in memory.
+        const std::size_t room = std::min<std::size_t>(sizeof buffer, kMaxDataFileSize - bytes.size());
+        if (room == 0) {
+            char probe = 0;
+            if (::read(fd.Get(), &probe, 1) > 0) {
+                result.ok = false;
+                result.error = tooLarge;
+                result.offset = bytes.size();
+            }
+            break;
+        }
+        const ssize_t n = ::read(fd.Get(), buffer, room);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -232,14 +215,6 @@ FileResult ReadDataFile(const std::string& path, std::string& bytes)
         }
         if (n == 0)
             break;
-        // A file that grows while it is read (or reports no size) is still bounded.
-        if (bytes.size() + static_cast<std::size_t>(n) > kMaxDataFileSize) {
-            result.ok = false;
-            result.error = tooLarge;
-            result.offset = bytes.size();
-            bytes.clear();
-            return result;
-        }
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
     return result;
@@ -251,23 +226,31 @@ void SetWriteFault(WriteStep step, int error)
     s_faultError = error;
 }
 
-FileResult WriteFileAtomically(const std::string& path, const std::string& bytes)
+FileResult WriteFileAtomically(const std::string& path, const std::string& bytes, Links links)
 {
     FileResult result;
     result.ok = false;
-    const std::string target = ResolveTarget(path);
+    const std::string target = links == Links::Follow ? ResolveTarget(path) : path;
     const std::string directory = DirectoryOf(target);
+
+    struct stat old { };
+    const bool hadOld = ::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    // Root could write it anyway: the mode says what the user wants.
+    if (hadOld && (old.st_mode & S_IWUSR) == 0) {
+        result.error
+            = SystemError(CORE_TRANSLATE_NOOP("CoreText", "書き込みが禁止されたファイルです"), EACCES);
+        return result;
+    }
 
     std::string temp = target + ".XXXXXX";
     const int openFault = Fault(WriteStep::Open);
     FileDescriptor fd(openFault ? -1 : ::mkostemp(temp.data(), O_CLOEXEC));
     if (fd.Get() < 0) {
-        result.error = SystemError(CORE_TRANSLATE_NOOP("CoreText", "一時ファイルを作れません"), openFault ? openFault : errno);
+        result.error = SystemError(
+            CORE_TRANSLATE_NOOP("CoreText", "一時ファイルを作れません"), openFault ? openFault : errno);
         return result;
     }
 
-    struct stat old { };
-    const bool hadOld = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
     if (hadOld)
         ::fchmod(fd.Get(), old.st_mode & 07777);
 
@@ -338,17 +321,23 @@ void RemoveLeftoverTemporaries(const std::string& path)
         RemoveTemporariesOf(target);
 }
 
-std::string SetAsideDataFile(const std::string& path, const std::string& stamp)
+std::string AsideNameFor(const std::string& path, const std::string& stamp)
 {
-    const std::string stem = path + ".broken-" + stamp;
+    const std::string stem = ResolveTarget(path) + ".broken-" + stamp;
     std::string aside = stem;
     for (int n = 2; Exists(aside); ++n)
         aside = stem + "-" + std::to_string(n);
-    bool unreadable = false;
-    if (CopyFile(path, aside, unreadable))
-        return BaseNameOf(aside);
-    // Nothing of a special or unopenable file can be recovered; moving it away loses nothing.
-    if (unreadable && ::rename(path.c_str(), aside.c_str()) == 0)
-        return BaseNameOf(aside);
-    return {};
+    return aside;
+}
+
+std::string SetAsideDataFile(const std::string& path, const std::string& stamp)
+{
+    const std::string target = ResolveTarget(path);
+    const std::string aside = AsideNameFor(path, stamp);
+    // A rename costs no room whatever the size; a copy or a second name would not stay apart
+    // from what is written to the name later.
+    if (::rename(target.c_str(), aside.c_str()) != 0)
+        return {};
+    SyncFolder(DirectoryOf(target));
+    return DirectoryOf(target) == DirectoryOf(path) ? BaseNameOf(aside) : aside;
 }

@@ -90,14 +90,22 @@ std::string PeekStreamClass(const std::string& bytes)
     return className;
 }
 
+FileResult ReadMemoBytes(const FileResult& read, const std::string& bytes, std::vector<CMemo>& records)
+{
+    records.clear();
+    // An empty file holds no notes; it is not damaged.
+    if (read.missing || bytes.empty())
+        return read;
+    const FileResult parsed = ReadMemoStream(bytes, records);
+    // Of a file cut at the size limit the records before the cut are kept.
+    return read.ok ? parsed : read;
+}
+
 FileResult LoadMemos(const std::string& path, std::vector<CMemo>& records)
 {
     records.clear();
     std::string bytes;
-    FileResult result = ReadDataFile(path, bytes);
-    if (!result.ok || result.missing)
-        return result;
-    return ReadMemoStream(bytes, records);
+    return ReadMemoBytes(ReadDataFile(path, bytes), bytes, records);
 }
 
 FileResult SaveMemos(const std::string& path, const CMemoList& list)
@@ -118,13 +126,18 @@ FileResult AppendStyles(const std::string& bytes, CStyleList& list)
     return result;
 }
 
+FileResult AppendStyleBytes(const FileResult& read, const std::string& bytes, CStyleList& list)
+{
+    if (read.missing || bytes.empty())
+        return read;
+    const FileResult parsed = AppendStyles(bytes, list);
+    return read.ok ? parsed : read;
+}
+
 FileResult LoadStyles(const std::string& path, CStyleList& list)
 {
     std::string bytes;
-    FileResult result = ReadDataFile(path, bytes);
-    if (!result.ok || result.missing)
-        return result;
-    return AppendStyles(bytes, list);
+    return AppendStyleBytes(ReadDataFile(path, bytes), bytes, list);
 }
 
 FileResult SaveStyles(const std::string& path, const CStyleList& list)

@@ -15,6 +15,11 @@ inline constexpr const char* kStyleFileName = "MemoStyl.dat";
 // Reads the memo file into records (file order; the vector is cleared first). On a damaged
 // file the records read whole are returned with ok = false.
 FileResult LoadMemos(const std::string& path, std::vector<CMemo>& records);
+// The records of bytes as ReadDataFile returned them with read: the part read of a file cut at
+// the size limit, nothing of an empty file.
+FileResult ReadMemoBytes(const FileResult& read, const std::string& bytes, std::vector<CMemo>& records);
+// The same for styles, appended to the list.
+FileResult AppendStyleBytes(const FileResult& read, const std::string& bytes, CStyleList& list);
 // Writes the records atomically; on success clears g_bModified. On failure the old file is
 // left as it was.
 FileResult SaveMemos(const std::string& path, const CMemoList& list);

@@ -4,7 +4,10 @@
 
 FileResult LoadTrash(const std::string& path, std::vector<CMemo>& records)
 {
-    return LoadMemos(path, records);
+    // The program makes this file itself: a link in its place is never followed.
+    std::string bytes;
+    const FileResult read = ReadDataFile(path, bytes, Links::Refuse);
+    return ReadMemoBytes(read, bytes, records);
 }
 
 FileResult SaveTrash(const std::string& path, const std::vector<CMemo>& records)
@@ -14,7 +17,7 @@ FileResult SaveTrash(const std::string& path, const std::vector<CMemo>& records)
     kept.reserve(n);
     for (std::size_t i = 0; i < n; ++i)
         kept.push_back(&records[i]);
-    return WriteFileAtomically(path, WriteMemoStream(kept));
+    return WriteFileAtomically(path, WriteMemoStream(kept), Links::Refuse);
 }
 
 void PushToTrash(std::vector<CMemo>& records, const CMemo& memo)

@@ -9,6 +9,7 @@
 namespace {
 
 constexpr auto kApplicationId = "io.github.fusenpad97.Fusenpad97";
+constexpr auto kDataDirKey = "X-Fusenpad97-DataDir";
 
 bool NeedsQuoting(const QString& arg)
 {
@@ -64,6 +65,56 @@ QString EscapeStringValue(const QString& value)
     return out;
 }
 
+QString UnescapeStringValue(const QString& value)
+{
+    QString out;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value.at(i);
+        if (c != u'\\' || i + 1 == value.size()) {
+            out += c;
+            continue;
+        }
+        switch (value.at(++i).unicode()) {
+        case u's':
+            out += u' ';
+            break;
+        case u'n':
+            out += u'\n';
+            break;
+        case u't':
+            out += u'\t';
+            break;
+        case u'r':
+            out += u'\r';
+            break;
+        default:
+            out += value.at(i);
+        }
+    }
+    return out;
+}
+
+// The keys of the entry's main group, values as they stand in the file.
+QList<std::pair<QString, QString>> EntryKeys()
+{
+    QList<std::pair<QString, QString>> keys;
+    QFile file(AutostartFilePath());
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return keys;
+    bool inEntry = false;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.startsWith(u'[')) {
+            inEntry = line == QStringLiteral("[Desktop Entry]");
+            continue;
+        }
+        const qsizetype eq = line.indexOf(u'=');
+        if (inEntry && eq >= 0)
+            keys.append({ line.left(eq).trimmed(), line.mid(eq + 1).trimmed() });
+    }
+    return keys;
+}
+
 } // namespace
 
 QString AutostartFilePath()
@@ -75,23 +126,9 @@ QString AutostartFilePath()
 
 bool IsAutostartEnabled()
 {
-    QFile file(AutostartFilePath());
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!QFileInfo::exists(AutostartFilePath()))
         return false;
-    bool inEntry = false;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
-        if (line.startsWith(u'[')) {
-            inEntry = line == QStringLiteral("[Desktop Entry]");
-            continue;
-        }
-        if (!inEntry)
-            continue;
-        const qsizetype eq = line.indexOf(u'=');
-        if (eq < 0)
-            continue;
-        const QString key = line.left(eq).trimmed();
-        const QString value = line.mid(eq + 1).trimmed();
+    for (const auto& [key, value] : EntryKeys()) {
         if (key == QStringLiteral("Hidden") && value == QStringLiteral("true"))
             return false;
         if (key == QStringLiteral("X-GNOME-Autostart-enabled") && value == QStringLiteral("false"))
@@ -100,7 +137,15 @@ bool IsAutostartEnabled()
     return true;
 }
 
-bool EnableAutostart(const QStringList& command)
+QString AutostartDataDirectory()
+{
+    for (const auto& [key, value] : EntryKeys())
+        if (key == QLatin1String(kDataDirKey))
+            return UnescapeStringValue(value);
+    return {};
+}
+
+bool EnableAutostart(const QStringList& command, const QString& dataDir)
 {
     const QString path = AutostartFilePath();
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
@@ -109,14 +154,26 @@ bool EnableAutostart(const QStringList& command)
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return false;
-    const QString text = QStringLiteral("[Desktop Entry]\n"
-                                        "Type=Application\n"
-                                        "Name=Fusenpad97\n"
-                                        "Exec=%1\n"
-                                        "Icon=%2\n"
-                                        "Terminal=false\n"
-                                        "X-GNOME-Autostart-enabled=true\n")
-                             .arg(DesktopExecLine(command), QLatin1String(kApplicationId));
+    QString text = QStringLiteral("[Desktop Entry]\n"
+                                  "Type=Application\n"
+                                  "Name=Fusenpad97\n"
+                                  "Name[ja]=Fusenpad97\n"
+                                  "Comment=Keep sticky notes on the desktop\n"
+                                  "Comment[ja]=デスクトップに付箋メモを貼る\n"
+                                  "TryExec=%1\n"
+                                  "Exec=%2\n"
+                                  "Icon=%3\n"
+                                  "Terminal=false\n"
+                                  "X-GNOME-Autostart-enabled=true\n")
+                       .arg(EscapeStringValue(command.value(0)), DesktopExecLine(command),
+                           QLatin1String(kApplicationId));
+    if (!dataDir.isEmpty()) {
+        // A leading space would be lost to the reader's trimming.
+        QString value = EscapeStringValue(dataDir);
+        if (value.startsWith(u' '))
+            value.replace(0, 1, QStringLiteral("\\s"));
+        text += QLatin1String(kDataDirKey) + u'=' + value + u'\n';
+    }
     file.write(text.toUtf8());
     return file.commit();
 }

@@ -13,9 +13,13 @@ QString AutostartFilePath();
 bool IsAutostartEnabled();
 
 // Writes the entry that runs the command (program path, then its arguments), replacing one
-// the user switched off. False when the folder or the file could not be written; an old
-// entry is then left as it was.
-bool EnableAutostart(const QStringList& command);
+// the user switched off. The data folder, when given, is kept in a key of the entry rather
+// than on its command line, which launchers quote and expand each in their own way. False
+// when the folder or the file could not be written; an old entry is then left as it was.
+bool EnableAutostart(const QStringList& command, const QString& dataDir = {});
+
+// The data folder the entry names; empty when it names none.
+QString AutostartDataDirectory();
 
 // Removes the entry; true when none is left.
 bool DisableAutostart();

@@ -7,4 +7,5 @@ class FileDialog {
 public:
     static QString getOpenFileName(const QString& caption, const QString& dir, const QString& filter);
     static void setNextFileName(const QString& name); // empty = cancelled
+    static QString lastDir(); // the folder the last dialog opened in (shown or answered)
 };

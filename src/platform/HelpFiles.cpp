@@ -5,6 +5,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QWidget>
 
@@ -65,10 +67,33 @@ QUrl ManualPageUrl(const QString& dir, const QString& page, const QString& langu
     return url;
 }
 
+QUrl HelpRedirectUrl(const QUrl& url)
+{
+    // Openers that hand a file URL on as a path drop its fragment; a page of our own that
+    // forwards to the full URL keeps the section.
+    if (!url.hasFragment())
+        return url;
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (dir.isEmpty())
+        return url;
+    const QString path = dir + QStringLiteral("/fusenpad97-help.html");
+    const QString target = url.toString(QUrl::FullyEncoded).toHtmlEscaped();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return url;
+    file.write(QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">\n"
+                              "<meta http-equiv=\"refresh\" content=\"0; url=%1\">\n"
+                              "<title>Fusenpad97</title></head>\n"
+                              "<body><p><a href=\"%1\">%1</a></p></body></html>\n")
+                   .arg(target)
+                   .toUtf8());
+    return file.commit() ? QUrl::fromLocalFile(path) : url;
+}
+
 bool OpenHelpPage(const QString& page)
 {
     const QUrl url = HelpPageUrl(page);
-    return !url.isEmpty() && QDesktopServices::openUrl(url);
+    return !url.isEmpty() && QDesktopServices::openUrl(HelpRedirectUrl(url));
 }
 
 void SetHelpPage(QWidget* widget, const QString& page)

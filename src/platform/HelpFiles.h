@@ -32,6 +32,10 @@ QUrl HelpPageUrl(const QString& page);
 // it is there, else the Japanese one of dir.
 QUrl ManualPageUrl(const QString& dir, const QString& page, const QString& language);
 
+// The URL to hand to the desktop's opener: the URL itself, or for one with a fragment a small
+// page in the runtime folder that forwards to it (the URL itself when that cannot be written).
+QUrl HelpRedirectUrl(const QUrl& url);
+
 // Opens a page in the desktop's browser; false when there is no manual or nothing opened it.
 bool OpenHelpPage(const QString& page);
 

@@ -27,8 +27,9 @@ bool HasInputMethods()
 constexpr const char* kFcitxService = "org.fcitx.Fcitx5";
 constexpr const char* kFcitxPath = "/controller";
 constexpr const char* kFcitxInterface = "org.fcitx.Fcitx.Controller1";
-// Delays of the tries after the first one, while fcitx has not seen our context's focus yet.
-constexpr int kRetryDelays[] = { 100, 300, 1000 };
+// Delays of the tries after the first one, while fcitx has not seen our context's focus yet;
+// on a busy machine that takes seconds.
+constexpr int kRetryDelays[] = { 100, 200, 400, 800, 1600, 3200 };
 
 // The session bus when one is really there; never lets the bus library launch one.
 bool SessionBus(QDBusConnection& out)

@@ -1,7 +1,9 @@
 #include "MessageBox.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QStyle>
 #include <QWidget>
 #include <optional>
 
@@ -46,6 +48,19 @@ QMessageBox::StandardButtons ToQtButtons(MessageBox::Buttons buttons)
     }
     return QMessageBox::Ok;
 }
+// The window manager draws the caption, often bold, beside an icon and its buttons; the box
+// is laid out for its text alone and would cut the caption short.
+void MakeRoomForCaption(QMessageBox& box)
+{
+    QFont bold = box.font();
+    bold.setBold(true);
+    const int buttons = 4 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+    const int width = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + buttons;
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid)
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+            grid->columnCount());
+}
 } // namespace
 
 MessageBox::Answer MessageBox::Show(const QString& text, Icon icon, Buttons buttons)
@@ -58,6 +73,7 @@ MessageBox::Answer MessageBox::Show(const QString& text, Icon icon, Buttons butt
         return answer;
     }
     QMessageBox box(ToQtIcon(icon), QStringLiteral("Fusenpad97"), text, ToQtButtons(buttons), Owner());
+    MakeRoomForCaption(box);
     switch (box.exec()) {
     case QMessageBox::Ok:
         return AnswerOk;

@@ -11,3 +11,8 @@ void ActivateForUser(QWidget* window);
 
 // Starts following the press times; before the first window that ActivateForUser brings up.
 void StartUserTimeTracking();
+
+// Brings the open modal window back as the active one, un-minimised and raised, as the tray
+// and the hotkeys do while it is open; false when none is open. A click on another window of
+// the program does the same while the modal window is minimised or blocks that window.
+bool BringBackModalWindow();

@@ -3,7 +3,9 @@ target_sources(fusenpad_platform PRIVATE
   DialogLook.cpp
   FileDialog.cpp
   HelpFiles.cpp
+  MenuTickStyle.cpp
   MessageBox.cpp
+  PrivateFolder.cpp
   ShellOpen.cpp
   SingleInstance.cpp
   SingleInstance.h
@@ -16,3 +18,6 @@ target_sources(fusenpad_platform PRIVATE
   TrayWatcher.cpp
 )
 target_sources(fusenpad_platform PRIVATE WindowActivation.cpp)
+# The running instance takes the requests of later starts on a local socket.
+find_package(Qt6 REQUIRED COMPONENTS Network)
+target_link_libraries(fusenpad_platform PUBLIC Qt6::Network)

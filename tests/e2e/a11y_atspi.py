@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the program's accessible objects on the AT-SPI bus, as a screen reader does.
 
-  a11y_atspi.py walk PID            one line per shown window: "window<TAB>title<TAB>count", then
-                                    one "unnamed<TAB>role<TAB>path" or "misnamed<TAB>..." per fault
+  a11y_atspi.py walk PID [TITLE]    one line per shown window: "window<TAB>title<TAB>count", then
+                                    one "unnamed<TAB>role<TAB>path" or "misnamed<TAB>..." per fault;
+                                    with TITLE, once that window is shown (fails if it never is)
   a11y_atspi.py tabs PID TITLE      walks the dialog TITLE once per page of its tab list
   a11y_atspi.py notes PID           one line per note object: "note<TAB>role<TAB>name<TAB>text"
   a11y_atspi.py focus PID CMD...    runs CMD (xdotool), prints the name of each object that gets
@@ -103,7 +104,20 @@ def print_walk(w, label=None):
         print("\t".join(f))
 
 
-def walk(pid):
+def shown_window(pid, title):
+    """Waits for the window TITLE: a walk before it is up would pass without reading it."""
+    end = time.time() + 10
+    while time.time() < end:
+        found = next((w for w in windows(app(pid)) if w.name == title), None)
+        if found is not None:
+            return found
+        time.sleep(0.2)
+    sys.exit(f"no window {title!r}")
+
+
+def walk(pid, title=None):
+    if title is not None:
+        shown_window(pid, title)
     for w in windows(app(pid)):
         print_walk(w)
 
@@ -121,9 +135,7 @@ def page_tabs(acc):
 
 
 def tabs(pid, title):
-    dialog = next((w for w in windows(app(pid)) if w.name == title), None)
-    if dialog is None:
-        sys.exit(f"no window {title!r}")
+    dialog = shown_window(pid, title)
     for t in page_tabs(dialog):
         t.queryAction().doAction(0)
         time.sleep(0.3)
@@ -177,7 +189,7 @@ def listen(pid, kind, cmd):
 def main():
     verb, pid = sys.argv[1], int(sys.argv[2])
     if verb == "walk":
-        walk(pid)
+        walk(pid, sys.argv[3] if len(sys.argv) > 3 else None)
     elif verb == "tabs":
         tabs(pid, sys.argv[3])
     elif verb == "notes":

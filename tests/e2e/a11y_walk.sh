@@ -29,15 +29,17 @@ else
     xdotool windowactivate --sync "$EDIT_WINDOW" key ctrl+q
     wait_for 5 eval '! new_edit_window' || fail "edit window stays open"
     # From the tray menu, counted from its end: exit, options, help, restore, search.
-    for keys in "Up Up" "Up Up Up Right Down" "Up Up Up Up" "Up Up Up Up Up"; do
+    for item in "Up Up:ｵﾌﾟｼｮﾝ" "Up Up Up Right Down:ﾊﾞｰｼﾞｮﾝ情報" "Up Up Up Up:削除したﾒﾓを元に戻す" \
+        "Up Up Up Up Up:ﾒﾓの検索"; do
+        keys=${item%%:*} title=${item#*:}
         icon=$(tray_icon_window)
         read -r x y w h < <(geometry "$icon")
         xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 3
         wait_for 5 menu_open || fail "no tray menu"
         # shellcheck disable=SC2086
         xdotool key $keys Return
-        sleep 1
-        if [ "$keys" = "Up Up" ]; then walk tabs ｵﾌﾟｼｮﾝ; else walk walk; fi
+        if [ "$title" = ｵﾌﾟｼｮﾝ ]; then walk tabs "$title"; else walk walk "$title"; fi
+        grep -q "^window	$title" "$report" || fail "$title not walked"
         xdotool key Escape
         sleep 0.5
     done

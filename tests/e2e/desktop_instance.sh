@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A second start ends at once, silently, with status 0; the first instance and its notes go on.
+# A second start ends at once with status 0, saying so in one line; the first instance and its notes go on.
 # SIGINT and SIGHUP end the program through its normal exit path, which saves a moved note.
 source "$(dirname "$0")/lib.sh"
 FUSENPAD97="${1:-$FUSENPAD97}"
@@ -11,7 +11,11 @@ wait_for 10 window_at "100 120 160 88" || fail "note not at its place"
 status=0
 out=$(timeout 10 "$FUSENPAD97" --data-dir "$DATA" 2>&1) || status=$?
 expect_eq "$status" 0 "second start's exit status"
-expect_eq "$out" "" "second start's output"
+case "$out" in
+*$'\n'* | "") fail "second start's output: '$out'" ;;
+*"Fusenpad97 は既に動いています"*) ;;
+*) fail "second start's output: '$out'" ;;
+esac
 kill -0 "$APP_PID" || fail "first instance ended"
 expect_eq "$(note_windows | wc -l)" 1 "notes on the desktop"
 window_at "100 120 160 88" >/dev/null || fail "first instance's note moved"

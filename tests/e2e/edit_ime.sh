@@ -60,5 +60,5 @@ done
 xdotool type --delay 30 "ka"
 sleep 0.3
 state_is 1 || fail "the other program's input method was switched on"
-dump_memos | grep -q 'か' || fail "no kana in the notes: $(dump_memos)"
+dump_memos | grep 'か' >/dev/null || fail "no kana in the notes: $(dump_memos)"
 kill -0 "$APP_PID" || fail "program ended: $(cat "$ROOT/app.log")"

@@ -34,4 +34,4 @@ note_at_80() {
     return 1
 }
 wait_for 10 note_at_80 || fail "no note at 80,80: $(for n in $(note_windows); do geometry "$n"; done)"
-dump_memos | grep -q 'hello e2e' || fail "memo file lacks the text: $(dump_memos)"
+dump_memos | grep 'hello e2e' >/dev/null || fail "memo file lacks the text: $(dump_memos)"

@@ -33,6 +33,11 @@ expect_help() {
     expect_eq "$(grep -c '^call' "$ROOT/opened")" 1 "calls of xdg-open"
     expect_eq "$(grep '^call' "$ROOT/opened")" "call 1" "arguments of the call"
     url=$(sed -n 's/^arg //p' "$ROOT/opened")
+    # A page with a section comes as a forwarding page: where a browser goes from it counts.
+    case "$url" in
+    file:///*/fusenpad97-help.html)
+        url=$(sed -n 's/.*http-equiv="refresh" content="0; url=\([^"]*\)".*/\1/p' "${url#file://}") ;;
+    esac
     # shellcheck disable=SC2254
     case "$url" in
     $pattern) ;;

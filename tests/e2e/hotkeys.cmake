@@ -14,3 +14,12 @@ add_test(NAME e2e_hotkeys_focus
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/xvfb.sh
     bash ${CMAKE_CURRENT_SOURCE_DIR}/hotkeys_focus.sh $<TARGET_FILE:fusenpad97> $<TARGET_FILE:focus_holder>)
 set_tests_properties(e2e_hotkeys_focus PROPERTIES TIMEOUT 60 LABELS e2e)
+# Wayland sessions: a fake portal that binds or binds nothing, and Debian's KDE portal stack.
+add_executable(portal_fake ${CMAKE_CURRENT_SOURCE_DIR}/portal_fake.cpp)
+target_link_libraries(portal_fake PRIVATE Qt6::DBus)
+foreach(mode fake-bind fake-empty kde)
+  add_test(NAME e2e_hotkeys_portal_${mode}
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/xvfb.sh bash ${CMAKE_CURRENT_SOURCE_DIR}/hotkeys_portal.sh ${mode}
+      $<TARGET_FILE:fusenpad97> $<TARGET_FILE:portal_fake>)
+  set_tests_properties(e2e_hotkeys_portal_${mode} PROPERTIES TIMEOUT 90 LABELS e2e)
+endforeach()

@@ -14,7 +14,7 @@ has_edits() { [ "$(edit_windows | wc -l)" = "$1" ]; }
 sheet() { xdotool search --onlyvisible --name '^ｵﾌﾟｼｮﾝ$' 2>/dev/null | head -n 1 | grep .; }
 icon=$(tray_icon_window)
 read -r x y w h < <(geometry "$icon")
-tray_click() { xdotool mousemove $((x + w / 2)) $((y + h / 2)) click "$1"; }
+tray_click() { xdotool mousemove $((x + w / 2)) $((y + h / 4)) click "$1"; }
 save_in() { # window, text
     xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
     xdotool type --delay 20 "$2"

@@ -42,6 +42,6 @@ edit_active() { [ "$(xdotool getwindowname "$(xdotool getactivewindow)")" = ч╖ищ
 wait_for 10 edit_active || fail "edit window not active; active: $(xdotool getwindowname "$(xdotool getactivewindow)")"
 xdotool type --delay 30 "xyz"
 xdotool key ctrl+s
-saved() { dump_memos | grep -q ' xyz$'; }
+saved() { dump_memos | grep ' xyz$' >/dev/null; }
 wait_for 10 saved || fail "typed text not in the new note: $(dump_memos)"
 ! grep -q x "$ROOT/holder.out" || fail "typing went to the other program: $(cat "$ROOT/holder.out")"

@@ -57,5 +57,5 @@ xdotool key ctrl+h
 wait_for 5 pressed 1 || fail "helper lost Ctrl+H"
 sleep 0.5
 two_notes || fail "Ctrl+H held by the helper reached the program"
-[ ! -e "$DATA/Fusenpad.dat" ] || ! dump_memos | grep -q 'clipboard text' || fail "Ctrl+H created a note"
+[ ! -e "$DATA/Fusenpad.dat" ] || ! dump_memos | grep 'clipboard text' >/dev/null || fail "Ctrl+H created a note"
 kill -0 "$APP_PID" || fail "program ended: $(cat "$ROOT/app.log")"

@@ -26,6 +26,7 @@ PY=/usr/bin/python3
 FUSENPAD97="${FUSENPAD97:-$E2E_DIR/../../build/fusenpad97}"
 SESSION_PIDS=()
 TRAY_PID=
+TRAY_PANEL=
 APP_PID=
 APP_STATUS=
 
@@ -84,6 +85,7 @@ start_tray() {
     [ -n "$pid" ] || fail "trayer did not start: $(cat "$ROOT/trayer.log")"
     SESSION_PIDS+=("$pid")
     TRAY_PID=$pid
+    TRAY_PANEL=$(tray_window)
 }
 
 stop_session() {
@@ -97,7 +99,11 @@ stop_session() {
         wait "$pid" 2>/dev/null || true
     done
     SESSION_PIDS=()
-    [ -n "${ROOT:-}" ] && rm -rf "$ROOT"
+    # A client's input-method plugin may still be writing its folder under the config dir.
+    local try
+    for try in 1 2 3; do
+        [ -z "${ROOT:-}" ] || [ ! -e "$ROOT" ] || rm -rf "$ROOT" 2>/dev/null || sleep 0.2
+    done
     return $rc
 }
 
@@ -151,15 +157,22 @@ drag() {
 
 # The trayer panel and the icon embedded in it.
 tray_window() {
+    # The panel found at the start: a search goes through every window, slow with thousands of notes.
+    if [ -n "$TRAY_PANEL" ] && [[ "$(xwininfo -id "$TRAY_PANEL" 2>/dev/null)" == *"Map State: IsViewable"* ]]; then
+        echo "$TRAY_PANEL"
+        return 0
+    fi
     xdotool search --onlyvisible --name '^panel$' | head -n 1 | grep .
 }
 tray_icon_window() {
+    # The program's own icon: another one in the tray (an input method's) may come first.
     local panel child w
     panel=$(tray_window) || return 1
     for child in $(children "$panel"); do
         for w in $(children "$child"); do
             if [ "$(xwininfo -id "$w" | awk '/Map State/{print $3}')" = IsViewable ] \
-                && [ "$(geometry "$w" | awk '{print ($3 > 1 && $4 > 1)}')" = 1 ]; then
+                && [ "$(geometry "$w" | awk '{print ($3 > 1 && $4 > 1)}')" = 1 ] \
+                && { [ -z "$APP_PID" ] || [ "$(xprop -id "$w" _NET_WM_PID | awk '{print $3}')" = "$APP_PID" ]; }; then
                 echo "$w"
                 return 0
             fi
@@ -249,7 +262,8 @@ open_new_edit_window() {
     local icon x y w h
     icon=$(tray_icon_window)
     read -r x y w h < <(geometry "$icon")
-    xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
+    # Above the middle, where the first start's message points its arrow and may lie over the icon.
+    xdotool mousemove $((x + w / 2)) $((y + h / 4)) click 1
     wait_for 10 new_edit_window || fail "no edit window after a tray click"
     EDIT_WINDOW=$(new_edit_window)
 }

@@ -1,5 +1,5 @@
 # Saves that fail and data files that are not regular files, in the real program.
-foreach(name failed fifo)
+foreach(name failed fifo recovery rescue)
   add_test(NAME e2e_saves_${name}
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/xvfb.sh bash ${CMAKE_CURRENT_SOURCE_DIR}/saves_${name}.sh
       $<TARGET_FILE:fusenpad97>)

@@ -46,7 +46,7 @@ rescue=$(ls -d "$HOME"/.local/state/Fusenpad97/rescue-* 2>/dev/null | head -n 1)
 [ -n "$rescue" ] || fail "no rescue copy; log: $(cat "$ROOT/app.log")"
 grep -q "$rescue" "$ROOT/app.log" || fail "stderr does not say where the rescue copy is: $(cat "$ROOT/app.log")"
 [ -s "$rescue/MemoStyl.dat" ] || fail "rescue copy lacks the styles"
-"$PY" "$E2E_DIR/desktop_memofile.py" dump "$rescue/Fusenpad.dat" | grep -q '^344 296 .* kept$' \
+"$PY" "$E2E_DIR/desktop_memofile.py" dump "$rescue/Fusenpad.dat" | grep '^344 296 .* kept$' >/dev/null \
     || fail "rescue copy lacks the moved note: $("$PY" "$E2E_DIR/desktop_memofile.py" dump "$rescue/Fusenpad.dat")"
 
 # The next start says where the rescue copy is.

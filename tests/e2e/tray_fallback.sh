@@ -26,4 +26,4 @@ read -r x y w h < <(geometry "$win")
 xdotool mousemove $((x + 20)) $((y + 8)) click 1
 wait_for 5 menu_open || fail "no menu from the fallback window's menu bar"
 exit_through_menu
-dump_memos | grep -q "^$nx $ny 160 88 " || fail "note moved to $nx,$ny not saved: $(dump_memos)"
+dump_memos | grep "^$nx $ny 160 88 " >/dev/null || fail "note moved to $nx,$ny not saved: $(dump_memos)"

@@ -260,6 +260,22 @@ TEST(SpaceDialog, NoteNeverWrapsInsideTheLetterGroup)
     }
 }
 
+TEST(SpaceDialog, FieldsShowTwoDigitsAndASignWhole)
+{
+    CSpaceDlg dlg(1, -15);
+    dlg.show();
+    QCoreApplication::processEvents();
+    const int need = dlg.fontMetrics().horizontalAdvance(QStringLiteral("-99"));
+    for (int id : { 1008, 1010 }) {
+        auto* field = Control<CUpDownEdit>(&dlg, id);
+        field->setText(QStringLiteral("-99"));
+        const QLineEdit* edit = field->findChild<QLineEdit*>();
+        // The line edit draws its text 2 pixels in from each side.
+        EXPECT_GE(edit->width() - 2 * 2, need) << id;
+        EXPECT_TRUE(field->rect().contains(edit->geometry())) << id;
+    }
+}
+
 TEST(SpaceDialog, ArrowsStepWithinTheRange)
 {
     CSpaceDlg dlg(9, -14);

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QUrl>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "command_fixture.h"
 #include "doc/DataFiles.h"
@@ -258,8 +259,12 @@ TEST_F(CommandTest, DeleteToTheLogAppendsTheShownTextAndRemovesTheNote)
     CMemoWnd* a = Make(first);
     CMemoWnd* b = Make(second);
 
+    const mode_t umask = ::umask(022);
     DeleteMemo(a, true);
     DeleteMemo(b, true);
+    ::umask(umask);
+    // The log holds the text of deleted notes: nobody else may read it.
+    EXPECT_EQ(QFileInfo(DataPath("MemoLog.txt")).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
     EXPECT_EQ(g_memoList.GetCount(), 0u);
     EXPECT_EQ(g_bModified, 1);
     const std::string expected = kSlashes + "\n"

@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QDir>
+#include <QTimer>
 
 #include "command_fixture.h"
 #include "doc/TrashBin.h"
@@ -33,7 +35,9 @@ TEST_F(CommandTest, DeletingKeepsTheNoteNewestFirstInTheTrash)
     EXPECT_EQ(trash[1].m_pos, a.m_pos);
 }
 
-TEST_F(CommandTest, DamagedTrashIsSetAsideAndTheRecordsReadWholeStay)
+// A damaged trash is moved aside once and told once in its own words; the note being deleted
+// is already gone when the box is up.
+TEST_F(CommandTest, DamagedTrashIsSetAsideOnceAndNeverHoldsTheDeletion)
 {
     CMemo kept = Record(10, 20, 120, 80);
     kept.m_text = "kept";
@@ -44,14 +48,42 @@ TEST_F(CommandTest, DamagedTrashIsSetAsideAndTheRecordsReadWholeStay)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes.data(), static_cast<qint64>(bytes.size()));
     }
+    Make(Record(50, 60, 100, 60));
+    CMemoWnd* deleted = Make(Record(200, 60, 100, 60));
+    deleted->show();
+    bool boxShown = false;
+    std::size_t notesWhileShown = 0;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            boxShown = true;
+            notesWhileShown = g_memoList.GetCount();
+            box->close();
+        }
+    });
+    DeleteMemo(deleted, false);
+    EXPECT_TRUE(boxShown);
+    EXPECT_EQ(notesWhileShown, 1u);
+    const QString text = MessageBox::lastText();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("削除したﾒﾓのﾌｧｲﾙを最後まで読み込めませんでした")))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("で起動します"))) << text.toStdString();
+    const QStringList aside = QDir(m_dir.path()).entryList({ QStringLiteral("MemoTrash.dat.broken-*") });
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_TRUE(text.contains(aside[0]));
+    QFile original(DataPath(aside[0]));
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    EXPECT_EQ(original.readAll(), QByteArray::fromStdString(bytes));
+
+    // The next deletion finds a sound trash: no box, no second copy.
     MessageBox::setNextAnswer(MessageBox::AnswerOk);
-    DeleteMemo(Make(Record(50, 60, 100, 60)), false);
-    EXPECT_TRUE(
-        MessageBox::lastText().startsWith(QStringLiteral("削除したﾒﾓのﾌｧｲﾙを最後まで読み込めませんでした")));
+    MessageBox::Show(QStringLiteral("-"), MessageBox::Information);
+    ASSERT_EQ(g_memoList.GetCount(), 1u);
+    DeleteMemo((*g_memoList.begin())->m_owner, false);
+    EXPECT_EQ(MessageBox::lastText(), QStringLiteral("-"));
     EXPECT_EQ(QDir(m_dir.path()).entryList({ QStringLiteral("MemoTrash.dat.broken-*") }).size(), 1);
     const std::vector<CMemo> trash = TrashAt(g_startDir);
-    ASSERT_EQ(trash.size(), 2u);
-    EXPECT_EQ(trash[1].m_text, "kept");
+    ASSERT_EQ(trash.size(), 3u);
+    EXPECT_EQ(trash[2].m_text, "kept");
 }
 
 TEST_F(CommandTest, FailedTrashWriteIsToldOnceAndTheDeletionsGoOn)

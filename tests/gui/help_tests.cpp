@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -61,8 +62,21 @@ protected:
         QCoreApplication::processEvents();
         if (m_recorder.m_urls.size() != 1)
             return QStringLiteral("%1 URLs opened").arg(m_recorder.m_urls.size());
-        const QUrl url = m_recorder.m_urls.takeFirst();
-        return Checked(url);
+        return Checked(Followed(m_recorder.m_urls.takeFirst()));
+    }
+
+    // Where a browser goes from the page it was given: a forwarding page's refresh target.
+    static QUrl Followed(const QUrl& url)
+    {
+        QFile file(url.toLocalFile());
+        if (!file.open(QIODevice::ReadOnly))
+            return url;
+        const QString html = QString::fromUtf8(file.readAll());
+        const QRegularExpressionMatch m
+            = QRegularExpression(QStringLiteral("http-equiv=\"refresh\" content=\"0; url=([^\"]*)\"")).match(html);
+        if (!m.hasMatch())
+            return url;
+        return QUrl(m.captured(1).replace(QStringLiteral("&amp;"), QStringLiteral("&")));
     }
 
     static QString Checked(const QUrl& url)

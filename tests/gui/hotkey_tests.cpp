@@ -18,6 +18,7 @@
 #include "model/Settings.h"
 #include "note_helpers.h"
 #include "platform/GlobalHotkeys.h"
+#include "platform/PortalShortcuts.h"
 #include "resource.h"
 
 namespace {
@@ -338,3 +339,20 @@ TEST_F(HotKeyFrameTest, OtherIdsDoNothing)
 }
 
 } // namespace
+
+TEST(PortalTrigger, NamesTheKeysAsTheShortcutsSpecificationDoes)
+{
+    const std::vector<std::tuple<int, int, const char*>> cases = {
+        { kHotKeyCtrl | kHotKeyAlt, 'N', "CTRL+ALT+n" },
+        { kHotKeyShift | kHotKeyWin, 0x70, "SHIFT+LOGO+F1" },
+        { kHotKeyCtrl, 0x20, "CTRL+space" },
+        { kHotKeyAlt, 0x67, "ALT+KP_7" },
+        { kHotKeyCtrl, 0xBA, "CTRL+colon" }, // the Japanese layout's punctuation
+        { 0, '5', "5" },
+        { kHotKeyCtrl, 0, "" }, // no key: no trigger to prefer
+        { kHotKeyCtrl, 0x10, "" }, // Shift itself is no key of a hotkey
+    };
+    for (const auto& [flags, vkey, text] : cases)
+        EXPECT_EQ(PortalShortcuts::TriggerText(flags, vkey).toStdString(), text) << flags << " " << vkey;
+}
+

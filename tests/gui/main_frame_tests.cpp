@@ -217,17 +217,37 @@ TEST_F(MainFrameTest, TrayClicksAreIgnoredWhileBusy)
     EXPECT_EQ(Visibility(), std::vector<bool> { false });
 }
 
-TEST_F(MainFrameTest, TrayRightClickPopsTheTrayMenu)
+TEST_F(MainFrameTest, TrayIconCarriesTheTrayMenuGreyedWhileBusy)
 {
-    QString seen;
-    QTimer::singleShot(50, [&] {
-        if (auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            seen = popup->actions().value(0)->text();
-            popup->close();
-        }
-    });
+    ASSERT_NE(m_frame->m_trayIcon, nullptr);
+    QMenu* menu = m_frame->m_trayIcon->contextMenu();
+    ASSERT_EQ(menu, m_frame->TrayMenu());
+    EXPECT_EQ(menu->actions().value(0)->text(), QStringLiteral("新規作成 ..."));
+    // A right click that Qt or the host did not answer with the menu pops it; one that did
+    // gets no second menu.
     m_frame->OnTrayNotify(QSystemTrayIcon::Context);
-    EXPECT_EQ(seen, QStringLiteral("新規作成 ..."));
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(QApplication::activePopupWidget(), menu);
+    m_frame->OnTrayNotify(QSystemTrayIcon::Context);
+    EXPECT_EQ(QApplication::activePopupWidget(), menu);
+    menu->close();
+
+    AddNote({ false, false, false, 0 }); // a hidden normal note
+    g_bBusy = 1;
+    emit menu->aboutToShow();
+    for (int id : { ID_MEMO_NEW, ID_SHOW_NORMAL, ID_APP_VERSION, ID_OPTIONS, ID_APP_EXIT })
+        EXPECT_FALSE(FindMenuAction(menu, id)->isEnabled()) << id;
+    FindMenuAction(menu, ID_MEMO_NEW)->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g_bBusy, 1) << "a command ran from the menu while busy";
+    g_bBusy = 0;
+    emit menu->aboutToShow();
+    for (int id : { ID_MEMO_NEW, ID_SHOW_NORMAL, ID_APP_VERSION, ID_OPTIONS, ID_APP_EXIT })
+        EXPECT_TRUE(FindMenuAction(menu, id)->isEnabled()) << id;
+    EXPECT_FALSE(FindMenuAction(menu, ID_SHOW_SECRET)->isEnabled());
+
+    FindMenuAction(menu, ID_SHOW_NORMAL)->trigger();
+    EXPECT_EQ(Visibility(), std::vector<bool> { true });
 }
 
 TEST_F(MainFrameTest, TaskIconActionNewMemoOpensEditWindowAndSetsBusy)
@@ -523,3 +543,11 @@ TEST_F(MainFrameTest, TaskbarEntryIsAMinimisedWindowThatStaysMinimised)
 }
 
 } // namespace
+
+TEST_F(MainFrameTest, TheTrayTooltipSaysHowFarTheNotesAreMade)
+{
+    m_frame->ShowLoadingProgress(128, 3000);
+    EXPECT_EQ(m_frame->m_trayIcon->toolTip(), QStringLiteral("読み込み中 128 / 3000"));
+    m_frame->ShowLoadingProgress(3000, 3000);
+    EXPECT_EQ(m_frame->m_trayIcon->toolTip(), QStringLiteral("Fusenpad"));
+}

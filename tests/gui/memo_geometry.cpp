@@ -119,6 +119,74 @@ TEST_F(MemoWndTest, StrandedNoteIsShownOnTheScreenWithItsRecordUnchanged)
     EXPECT_EQ(w->m_memo.m_pos.x, d.right() + 500);
 }
 
+TEST(ScreenPlace, StrandedNotesCascadeSoNoneCoversAnother)
+{
+    const QList<QRect> screens = { { 0, 0, 1024, 768 } };
+    const QRect far(5000, 3000, 160, 88);
+    const QPoint first = CascadedPlace(far, screens, {}, 16);
+    EXPECT_EQ(first, QPoint(864, 680));
+    const QPoint second = CascadedPlace(far, screens, { { first, far.size() } }, 16);
+    EXPECT_EQ(second, QPoint(848, 664));
+    EXPECT_EQ(CascadedPlace(far, screens, { { first, far.size() }, { second, far.size() } }, 16), QPoint(832, 648));
+    // A small note whose place lies inside a larger one steps out of it.
+    const QPoint small = CascadedPlace({ 5000, 3000, 40, 30 }, screens, { { 724, 568, 300, 200 } }, 16);
+    EXPECT_FALSE(QRect(724, 568, 300, 200).contains(QRect(small, QSize(40, 30)))) << small.x() << "," << small.y();
+    // Top left: the cascade runs down and to the right, staying on the screen.
+    EXPECT_EQ(CascadedPlace({ -900, -900, 160, 88 }, screens, { { 0, 0, 160, 88 } }, 16), QPoint(16, 16));
+    // A note on a screen keeps its place even where a stranded one lies.
+    EXPECT_EQ(CascadedPlace({ 864, 680, 160, 88 }, screens, { { 864, 680, 160, 88 } }, 16), QPoint(864, 680));
+    // No room to step: it ends on the screen all the same.
+    EXPECT_EQ(CascadedPlace({ 5000, 3000, 1024, 768 }, screens, { { 0, 0, 1024, 768 } }, 16), QPoint(0, 0));
+}
+
+TEST_F(MemoWndTest, StrandedNotesAfterAScreenChangeCascade)
+{
+    const QRect d = QGuiApplication::primaryScreen()->geometry();
+    std::vector<CMemoWnd*> notes;
+    for (int i = 0; i < 3; ++i) {
+        notes.push_back(Make(d.right() + 500 + i, d.bottom() + 500, 100, 80));
+        notes.back()->show();
+    }
+    CMemoWnd::PlaceAllOnScreens();
+    for (size_t i = 0; i < notes.size(); ++i)
+        for (size_t j = i + 1; j < notes.size(); ++j)
+            EXPECT_FALSE(notes[i]->geometry().contains(notes[j]->geometry())) << i << " covers " << j;
+    for (CMemoWnd* w : notes) {
+        EXPECT_TRUE(d.contains(w->geometry()));
+        EXPECT_EQ(w->m_memo.m_pos.y, d.bottom() + 500);
+    }
+}
+
+TEST_F(MemoWndTest, StrandedAutoSizedNoteKeepsItsStoredPlace)
+{
+    const QRect d = QGuiApplication::primaryScreen()->geometry();
+    const QPoint home(d.right() + 400, d.bottom() + 300);
+    CMemo rec = Record(home.x(), home.y(), 100, 80);
+    rec.m_text = "abc";
+    rec.m_autoSize = 1;
+    CMemoWnd* w = Make(rec);
+    const auto stored = [w] { return QPoint(w->m_memo.m_pos.x, w->m_memo.m_pos.y); };
+    EXPECT_EQ(stored(), home);
+    EXPECT_TRUE(d.contains(w->geometry()));
+    // A text refresh that changes the size, then the edit window's save.
+    w->m_memo.m_text = "a longer line of text";
+    w->AutoSize();
+    EXPECT_EQ(stored(), home);
+    EXPECT_TRUE(d.contains(w->geometry()));
+    CMemo edited;
+    edited.Copy(w->m_memo);
+    edited.m_text = "edited";
+    w->ApplyMemo(&edited);
+    EXPECT_EQ(stored(), home);
+    EXPECT_TRUE(d.contains(w->geometry()));
+    // On a screen, a note grown past the edge is still pushed back and stored there.
+    CMemo edge = Record(d.right() - 29, 40, 100, 80);
+    edge.m_text = "abcdefghijkl";
+    edge.m_autoSize = 1;
+    CMemoWnd* e = Make(edge);
+    EXPECT_EQ(e->m_memo.m_pos.x, d.right() + 1 - e->width());
+}
+
 TEST_F(MemoWndTest, AutoSizeFitsTheUnwrappedTextExactly)
 {
     CMemo rec = Record(40, 50, 30, 30);

@@ -75,8 +75,10 @@ TEST_F(AutostartTest, TheBoxWritesAndRemovesTheEntry)
     EXPECT_TRUE(entry.startsWith(QStringLiteral("[Desktop Entry]\n"))) << entry.toStdString();
     for (const QString& line : { QStringLiteral("Type=Application"), QStringLiteral("Name=Fusenpad97"),
              QStringLiteral("Icon=io.github.fusenpad97.Fusenpad97"), QStringLiteral("Terminal=false"),
-             QStringLiteral("X-GNOME-Autostart-enabled=true"),
-             QStringLiteral("Exec=") + DesktopExecLine({ QCoreApplication::applicationFilePath() }) })
+             QStringLiteral("X-GNOME-Autostart-enabled=true"), QStringLiteral("Comment[ja]=デスクトップに付箋メモを貼る"),
+             QStringLiteral("TryExec=") + QCoreApplication::applicationFilePath(),
+             QStringLiteral("Exec=")
+                 + DesktopExecLine({ QCoreApplication::applicationFilePath(), QStringLiteral("--autostart") }) })
         EXPECT_TRUE(entry.split(u'\n').contains(line)) << line.toStdString() << "\n" << entry.toStdString();
     // The state comes from the entry, not from the settings.
     EXPECT_TRUE(m_store.m_writes.end()
@@ -95,13 +97,21 @@ TEST_F(AutostartTest, TheBoxWritesAndRemovesTheEntry)
 
 TEST_F(AutostartTest, TheEntryKeepsTheDataFolderGivenAtStart)
 {
-    g_dataDirOption = "/tmp/my notes";
+    // Names that launchers' quoting and field codes would bend; the entry's key holds them all.
+    for (const char* name : { "/tmp/my notes", "/tmp/a\"b'c", "/tmp/$HOME%f`x`", "/tmp/メモ\\n", " /lead\ttab" }) {
+        SCOPED_TRACE(name);
+        g_dataDirOption = name;
+        Confirm(false);
+        Confirm(true);
+        g_dataDirOption.clear();
+        EXPECT_EQ(AutostartDataDirectory(), QString::fromUtf8(name));
+        EXPECT_TRUE(Entry().contains(QStringLiteral("\nExec=")
+            + DesktopExecLine({ QCoreApplication::applicationFilePath(), QStringLiteral("--autostart") })
+            + u'\n'));
+    }
+    Confirm(false);
     Confirm(true);
-    g_dataDirOption.clear();
-    EXPECT_TRUE(Entry().split(u'\n').contains(QStringLiteral("Exec=")
-        + DesktopExecLine({ QCoreApplication::applicationFilePath(), QStringLiteral("--data-dir"),
-            QStringLiteral("/tmp/my notes") })))
-        << Entry().toStdString();
+    EXPECT_EQ(AutostartDataDirectory(), QString()) << "the default folder is named by no key";
 }
 
 TEST_F(AutostartTest, AnEntrySwitchedOffShowsUnticked)

@@ -56,6 +56,24 @@ TEST_F(FormatPageTest, AChosenListItemIsPreviewedAtOnce)
     EXPECT_EQ(Preview(page, 1063), "3/5 Tue");
 }
 
+TEST_F(FormatPageTest, EverySuggestionsPreviewFitsOnOneLine)
+{
+    CPPFmt page;
+    page.show();
+    for (const auto& [comboId, labelId] : { std::pair { 1060, 1062 }, std::pair { 1061, 1063 } }) {
+        QComboBox* combo = Ctl<QComboBox>(&page, comboId);
+        QLabel* label = Ctl<QLabel>(&page, labelId);
+        for (int i = 0; i < combo->count(); ++i) {
+            combo->setCurrentIndex(i);
+            emit combo->activated(i);
+            const QString shown = label->text();
+            ASSERT_FALSE(shown.isEmpty()) << i;
+            EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(shown))
+                << shown.toStdString();
+        }
+    }
+}
+
 TEST_F(FormatPageTest, TypingPreviewsTheTextAndAnEmptyFormatShowsNothing)
 {
     CPPFmt page;

@@ -148,3 +148,26 @@ TEST_F(HotKeyPageTest, ModifiersAndKeyEditTheChosenSlotOnly)
 }
 
 } // namespace
+
+TEST_F(HotKeyPageTest, AWaylandSessionWithoutThePortalIsToldWhereHotkeysWork)
+{
+    const QByteArray saved = qgetenv("XDG_SESSION_TYPE");
+    const QByteArray display = qgetenv("WAYLAND_DISPLAY");
+    qunsetenv("WAYLAND_DISPLAY");
+    for (const char* type : { "x11", "wayland" }) {
+        SCOPED_TRACE(type);
+        qputenv("XDG_SESSION_TYPE", type);
+        CPPHotKey page;
+        auto* note = page.findChild<QLabel*>(QStringLiteral("waylandNote"));
+        if (QByteArray(type) == "x11") {
+            EXPECT_EQ(note, nullptr);
+            continue;
+        }
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->text(), QStringLiteral("Waylandのｾｯｼｮﾝでは、ﾎｯﾄｷｰはXのﾌﾟﾛｸﾞﾗﾑにﾌｫｰｶｽがあるときだけ働きます。"));
+        EXPECT_EQ(note->parentWidget(), &page);
+    }
+    qputenv("XDG_SESSION_TYPE", saved);
+    if (!display.isEmpty())
+        qputenv("WAYLAND_DISPLAY", display);
+}

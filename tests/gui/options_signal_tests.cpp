@@ -82,6 +82,28 @@ TEST_F(SignalPageTest, BrowsePutsTheChosenPathIntoItsFieldOnly)
     EXPECT_TRUE(m_played.empty());
 }
 
+TEST_F(SignalPageTest, BrowseOpensWhereTheFieldsSoundIs)
+{
+    QTemporaryDir dir;
+    const QString bell = dir.filePath(QStringLiteral("ベル.wav"));
+    CPPTimeSignal page;
+    page.show();
+    const struct {
+        QString typed;
+        QString opened;
+    } cases[] = {
+        { bell, dir.path() }, // the file need not exist, its folder must
+        { dir.filePath(QStringLiteral("gone/x.wav")), QStringLiteral("/usr/share/sounds") },
+        { QString(), QStringLiteral("/usr/share/sounds") },
+    };
+    for (const auto& c : cases) {
+        Type(&page, 1042, c.typed);
+        FileDialog::setNextFileName(QString());
+        Click(&page, 1048);
+        EXPECT_EQ(FileDialog::lastDir(), c.opened) << c.typed.toStdString();
+    }
+}
+
 // é and ☃ have no CP932 form: a file name must keep them all the way to the player.
 TEST_F(SignalPageTest, SoundFileNamesKeepEveryCharacterThroughTheSettingsFile)
 {

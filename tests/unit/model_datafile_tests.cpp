@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "model/MemoFile.h"
+#include "model/RecoveryJournal.h"
 #include "model_files.h"
 
 namespace fs = std::filesystem;
@@ -77,32 +78,28 @@ TEST_F(DataFolder, OnlyRegularFilesOfBoundedSizeAreRead)
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     fs::create_symlink("/dev/zero", m_dir / "zero");
     fs::create_directory(m_dir / "folder");
-    // Sparse: one byte over the limit costs no disk.
-    {
-        std::ofstream create(m_dir / "huge");
-    }
-    fs::resize_file(m_dir / "huge", kMaxDataFileSize + 1);
     WriteFile(m_dir / "small", "abc");
     fs::create_symlink(m_dir / "small", m_dir / "link");
 
     struct Case {
         const char* name;
+        Links links;
         bool ok;
         bool missing;
         std::string bytes;
     };
     const Case cases[] = {
-        { "fifo", false, false, "" },
-        { "zero", false, false, "" },
-        { "folder", false, false, "" },
-        { "huge", false, false, "" },
-        { "small", true, false, "abc" },
-        { "link", true, false, "abc" },
-        { "absent", true, true, "" },
+        { "fifo", Links::Follow, false, false, "" },
+        { "zero", Links::Follow, false, false, "" },
+        { "folder", Links::Follow, false, false, "" },
+        { "small", Links::Follow, true, false, "abc" },
+        { "link", Links::Follow, true, false, "abc" },
+        { "link", Links::Refuse, false, false, "" },
+        { "absent", Links::Follow, true, true, "" },
     };
     for (const Case& c : cases) {
         std::string bytes = "stale";
-        const FileResult r = ReadDataFile((m_dir / c.name).string(), bytes);
+        const FileResult r = ReadDataFile((m_dir / c.name).string(), bytes, c.links);
         EXPECT_EQ(r.ok, c.ok) << c.name;
         EXPECT_EQ(r.missing, c.missing) << c.name;
         EXPECT_EQ(bytes, c.bytes) << c.name;
@@ -229,42 +226,139 @@ TEST_F(DataFolder, StartUpRemovesOnlyTheSavesOwnTemporaries)
     EXPECT_TRUE(fs::exists(m_dir / "xFusenpad.dat.a1B2c3"));
 }
 
-TEST_F(DataFolder, DamagedFileIsCopiedAsideAndKeepsItsNameLinkAndMode)
+TEST_F(DataFolder, DamagedFileIsRenamedAsideKeepingItsLinkAndMode)
 {
-    // A plain file: the original stays until the recovered records replace it.
     const fs::path path = m_dir / kMemoFileName;
     const std::string damaged = MemoVersion(2, 3).substr(0, 200);
     WriteFile(path, damaged);
     ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
     const std::string aside = SetAsideDataFile(path.string(), "20260102-030405");
     EXPECT_EQ(aside, "Fusenpad.dat.broken-20260102-030405");
-    EXPECT_EQ(ReadFile(path), damaged);
+    EXPECT_FALSE(fs::exists(path));
     EXPECT_EQ(ReadFile(m_dir / aside), damaged);
     EXPECT_EQ(ModeOf(m_dir / aside), 0644u);
     ASSERT_TRUE(WriteFileAtomically(path.string(), "recovered").ok);
-    EXPECT_EQ(ModeOf(path), 0644u);
     EXPECT_EQ(SetAsideDataFile(path.string(), "20260102-030405"), "Fusenpad.dat.broken-20260102-030405-2");
     EXPECT_EQ(ReadFile(m_dir / "Fusenpad.dat.broken-20260102-030405-2"), "recovered");
 
-    // A link stays a link; the copy holds the target's bytes.
-    const fs::path target = m_dir / "target.dat";
+    // Through a link the file it points to moves, in its own folder; the link stays and the
+    // next write through it makes the file again.
+    const fs::path elsewhere = m_dir / "elsewhere";
+    fs::create_directory(elsewhere);
+    const fs::path target = elsewhere / "target.dat";
     WriteFile(target, damaged);
     const fs::path link = m_dir / kStyleFileName;
     fs::create_symlink(target, link);
-    const std::string linkAside = SetAsideDataFile(link.string(), "1");
-    ASSERT_EQ(linkAside, "MemoStyl.dat.broken-1");
-    EXPECT_FALSE(fs::is_symlink(m_dir / linkAside));
-    EXPECT_EQ(ReadFile(m_dir / linkAside), damaged);
+    EXPECT_EQ(SetAsideDataFile(link.string(), "1"), (elsewhere / "target.dat.broken-1").string());
+    EXPECT_EQ(ReadFile(elsewhere / "target.dat.broken-1"), damaged);
     ASSERT_TRUE(WriteFileAtomically(link.string(), "recovered").ok);
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(ReadFile(target), "recovered");
 
-    // A FIFO holds nothing to copy: it is moved away, without blocking.
+    // A FIFO is moved away without blocking.
     const fs::path fifo = m_dir / "fifo.dat";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     EXPECT_EQ(SetAsideDataFile(fifo.string(), "2"), "fifo.dat.broken-2");
     EXPECT_FALSE(fs::exists(fifo));
     EXPECT_TRUE(fs::is_fifo(m_dir / "fifo.dat.broken-2"));
+}
+
+// A sparse file past the size limit with whole notes in front: they are read, and moving it
+// aside takes no room.
+TEST_F(DataFolder, OversizedFileKeepsTheRecordsBeforeTheLimit)
+{
+    const fs::path path = m_dir / kMemoFileName;
+    const std::string notes = MemoVersion(20, 7);
+    WriteFile(path, notes);
+    fs::resize_file(path, std::uint64_t(300) << 20);
+    std::vector<CMemo> records;
+    const FileResult r = LoadMemos(path.string(), records);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.offset, kMaxDataFileSize);
+    ASSERT_EQ(records.size(), 20u);
+    EXPECT_EQ(records[19].m_text.substr(0, 17), "version 7 note 19");
+
+    struct stat before { };
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    const std::string aside = SetAsideDataFile(path.string(), "1");
+    ASSERT_FALSE(aside.empty());
+    struct stat after { };
+    ASSERT_EQ(::stat((m_dir / aside).c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_LT(after.st_blocks * 512, 1 << 20);
+}
+
+// An empty file holds nothing and is not damaged; a file its user made read-only is not
+// replaced, even by root, and the save says so.
+TEST_F(DataFolder, EmptyFilesReadAsNoRecordsAndReadOnlyOnesStay)
+{
+    const fs::path path = m_dir / "file.dat";
+    WriteFile(path, "");
+    std::vector<CMemo> records;
+    EXPECT_TRUE(LoadMemos(path.string(), records).ok);
+    EXPECT_TRUE(records.empty());
+    CStyleList styles;
+    EXPECT_TRUE(LoadStyles(path.string(), styles).ok);
+    EXPECT_EQ(styles.GetCount(), 0u);
+
+    for (const Links links : { Links::Follow, Links::Refuse }) {
+        WriteFile(path, "protected");
+        ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+        const FileResult w = WriteFileAtomically(path.string(), "new", links);
+        EXPECT_FALSE(w.ok);
+        EXPECT_FALSE(w.error.empty());
+        EXPECT_EQ(ReadFile(path), "protected");
+        EXPECT_EQ(ModeOf(path), 0444u);
+        ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+    }
+    EXPECT_EQ(Entries(), std::vector<std::string> { "file.dat" });
+}
+
+// A kill at each step of a recovery: the next start finishes it and still knows where the
+// damaged original is, until the user was told.
+TEST_F(DataFolder, RecoveryInterruptedAtAnyStepIsFinishedNextTime)
+{
+    const fs::path path = m_dir / kMemoFileName;
+    const std::string damaged = MemoVersion(3, 5).substr(0, 400); // two notes whole
+    enum class KilledAfter { Journal, Rename, Write };
+    for (const KilledAfter step : { KilledAfter::Journal, KilledAfter::Rename, KilledAfter::Write }) {
+        SCOPED_TRACE(static_cast<int>(step));
+        fs::remove_all(m_dir);
+        fs::create_directory(m_dir);
+        WriteFile(path, damaged);
+        std::vector<CMemo> records;
+        ASSERT_FALSE(LoadMemos(path.string(), records).ok);
+        ASSERT_EQ(records.size(), 2u);
+        if (step == KilledAfter::Journal) {
+            // Only the journal was written: the rename never happened.
+            WriteFile(m_dir / "Fusenpad.dat.recovering", (m_dir / "Fusenpad.dat.broken-1").string() + "\n");
+        } else {
+            ASSERT_EQ(BeginRecovery(path.string(), "1"), "Fusenpad.dat.broken-1");
+            if (step == KilledAfter::Write) {
+                ASSERT_TRUE(WriteFileAtomically(path.string(), MemoVersion(2, 5)).ok);
+            }
+        }
+
+        const std::optional<ResumedRecovery> resumed = ResumeRecovery(path.string());
+        if (step == KilledAfter::Journal) {
+            EXPECT_FALSE(resumed);
+            EXPECT_EQ(ReadFile(path), damaged);
+            EXPECT_EQ(Entries(), std::vector<std::string> { "Fusenpad.dat" });
+            continue;
+        }
+        ASSERT_TRUE(resumed);
+        EXPECT_EQ(resumed->aside, "Fusenpad.dat.broken-1");
+        EXPECT_EQ(resumed->kept, 2u);
+        EXPECT_FALSE(resumed->read.ok);
+        EXPECT_EQ(ReadFile(m_dir / "Fusenpad.dat.broken-1"), damaged);
+        EXPECT_EQ(ReadFile(path), MemoVersion(2, 5));
+        // Told: the journal goes, the new file has the old one's mode, the next start is silent.
+        ASSERT_EQ(::chmod((m_dir / "Fusenpad.dat.broken-1").c_str(), 0640), 0);
+        EndRecovery(path.string());
+        EXPECT_EQ(ModeOf(path), 0640u);
+        EXPECT_FALSE(ResumeRecovery(path.string()));
+        EXPECT_EQ(Entries(), (std::vector<std::string> { "Fusenpad.dat", "Fusenpad.dat.broken-1" }));
+    }
 }
 
 // A helper process saves a changing 1,000-note file in a loop and is killed at random moments:

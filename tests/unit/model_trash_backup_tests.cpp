@@ -96,12 +96,52 @@ TEST_F(DailyBackup, MissingFileNeedsNoCopyAndAFailureIsReported)
     EXPECT_EQ(Read(m_dir / "Fusenpad.dat"), "notes");
 }
 
+// Links planted in place of the program's own files: the backups and the trash never reach
+// what they point to.
+TEST_F(DailyBackup, PlantedLinksAreNeverFollowed)
+{
+    const fs::path elsewhere = m_dir / "elsewhere";
+    fs::create_directory(elsewhere);
+    Write("Fusenpad.dat", "notes");
+    fs::create_directory_symlink(elsewhere, m_dir / kBackupFolder);
+    std::string error;
+    EXPECT_FALSE(BackupDataFile(m_dir, "Fusenpad.dat", 2026, 12, 20, kBackupsKept, error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(fs::is_empty(elsewhere));
+
+    // A link in place of the day's copy: nothing is written through it.
+    fs::remove(m_dir / kBackupFolder);
+    fs::create_directory(m_dir / kBackupFolder);
+    Write("victim", "someone's file");
+    fs::create_symlink(m_dir / "victim", m_dir / kBackupFolder / "Fusenpad-20261221.dat");
+    EXPECT_TRUE(BackupDataFile(m_dir, "Fusenpad.dat", 2026, 12, 21, kBackupsKept, error)) << error;
+    EXPECT_EQ(Read(m_dir / "victim"), "someone's file");
+
+    // The trash replaces a link with its own file and reads none through one.
+    const fs::path trash = m_dir / kTrashFileName;
+    fs::create_symlink(m_dir / "victim", trash);
+    std::vector<CMemo> records;
+    EXPECT_FALSE(LoadTrash(trash.string(), records).ok);
+    CMemo memo;
+    memo.m_text = "deleted";
+    PushToTrash(records, memo);
+    ASSERT_TRUE(SaveTrash(trash.string(), records).ok);
+    EXPECT_FALSE(fs::is_symlink(trash));
+    EXPECT_EQ(Read(m_dir / "victim"), "someone's file");
+    ASSERT_TRUE(LoadTrash(trash.string(), records).ok);
+    EXPECT_EQ(records.size(), 1u);
+}
+
 using Trash = Folder;
 
 TEST_F(Trash, NewestFirstRecordsKeptWholeAndCapped)
 {
     const std::string path = (m_dir / kTrashFileName).string();
     std::vector<CMemo> trash;
+    ASSERT_TRUE(LoadTrash(path, trash).ok);
+    EXPECT_TRUE(trash.empty());
+    // An empty file is an empty trash, not a damaged one.
+    Write(kTrashFileName, "");
     ASSERT_TRUE(LoadTrash(path, trash).ok);
     EXPECT_TRUE(trash.empty());
 
