@@ -17,6 +17,11 @@ constexpr int kFirstTest = 1045; // 1045..1047
 constexpr int kFirstBrowse = 1048; // 1048..1050
 
 // Sound files are file-system names, whatever characters they hold.
+QString FromFileName(const std::string& name)
+{
+    return QFile::decodeName(QByteArray::fromStdString(name));
+}
+
 std::string ToFileName(const QString& name)
 {
     return QFile::encodeName(name).toStdString();
