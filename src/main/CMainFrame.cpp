@@ -621,6 +621,8 @@ void CMainFrame::RequestExit()
 void CMainFrame::DestroyWindow()
 {
     if (!m_bDestroyed) {
+        // A move the window manager reported a moment ago is the note's place too.
+        CMemoWnd::TakePendingMoves();
         // Notes kept nowhere: an exit the user asked for is called off, so that space can be made.
         if (g_bModified && !SaveMemoFileAtExit() && !g_bUnattendedExit)
             return;
