@@ -206,6 +206,10 @@ abcdefg
 <context>
     <name>CMainFrame</name>
     <message>
+        <source>読み込み中 %1 / %2</source>
+        <translation>Loading %1 / %2</translation>
+    </message>
+    <message>
         <source>通知領域のｱｲｺﾝで動いています (左ｸﾘｯｸで新しいﾒﾓ、右ｸﾘｯｸでﾒﾆｭｰ)。</source>
         <translation>running; its icon is in the notification area (left click: a new note, right click: the menu).</translation>
     </message>

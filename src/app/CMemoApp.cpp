@@ -86,30 +86,23 @@ bool CMemoApp::InitInstance()
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, frame, [this, frame](QSessionManager&) {
         m_exitRequested = true;
         g_bUnattendedExit = true;
-        if (!MakingNotes())
-            frame->DestroyWindow();
+        frame->DestroyWindow();
     });
 #endif
+    // Also while the notes are being made: the exit's save makes the rest first.
     InstallExitSignals(frame, [this, frame] {
         m_exitRequested = true;
         g_bUnattendedExit = true;
-        // While the notes are being made the list is not whole: loading stops, nothing is saved.
-        if (!MakingNotes())
-            frame->RequestExit();
+        frame->RequestExit();
     });
 
     frame->m_bFirstStart = !QFileInfo::exists(
         QFile::decodeName(g_startDir.c_str()) + QLatin1Char('/') + QLatin1String(kMemoFileName));
     InstallMemoReload();
     ResumeRecoveries();
-    LoadMemoFile([this] { return m_exitRequested; });
-    if (m_exitRequested) {
-        // Stopped while the notes were made (the list is not whole and must not be saved), or
-        // already ended from a start-up message.
-        g_bModified = 0;
-        frame->DestroyWindow();
-        return false;
-    }
+    // The notes are made from the event loop, so the tray, the hotkeys and the menus answer
+    // meanwhile; the styles are there for the first new note.
+    StartLoadingMemos([frame](std::size_t made, std::size_t total) { frame->ShowLoadingProgress(made, total); });
     LoadStyleFile();
     ReportResumedRecoveries();
     ReportRescueCopies();
@@ -145,6 +138,8 @@ void CMemoApp::TellSettingsWriteFailure()
 
 int CMemoApp::ExitInstance()
 {
+    // No note is made for a main frame that is gone.
+    StopLoadingMemos();
     m_dataWatcher.reset();
     m_mainFrame.reset();
     if (m_store) {

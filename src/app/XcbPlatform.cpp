@@ -17,6 +17,11 @@ bool SelectXcbPlatform(const QByteArray& display)
         qputenv("QT_QPA_PLATFORM", "xcb");
     }
 
+    // Each note releases the image behind it once painted and makes a new one when exposed: a
+    // shared-memory segment costs a round trip to attach every time, a plain image none.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+
     // Qt aborts with a core dump when the platform cannot start; a missing server is the
     // common case and gets a plain message instead.
     const char* name = display.isEmpty() ? std::getenv("DISPLAY") : display.constData();

@@ -12,6 +12,7 @@
 #include "DataSync.h"
 #include "IProgramHost.h"
 #include "TrashBin.h"
+#include "MemoListCompletion.h"
 #include "model/CMemoList.h"
 #include "model/CStyleList.h"
 #include "model/DailyBackup.h"
@@ -93,6 +94,7 @@ void KeepUnreadable(SyncOutcome outcome, const char* fileName)
 
 bool SaveMemoFile()
 {
+    CompleteMemoList();
     // The day's copy first: an unreadable version is moved aside (renamed) before ours is written.
     std::string backupError;
     const bool backedUp = BackupBeforeSave(kMemoFileName, backupError);
@@ -120,6 +122,7 @@ bool g_bUnattendedExit = false;
 
 bool SaveMemoFileAtExit()
 {
+    CompleteMemoList();
     // Another version written meanwhile is merged into what is written, not into the windows
     // that are about to go.
     std::string backupError;
@@ -223,6 +226,7 @@ bool HoldsNotes(const QString& folder)
 
 QString WriteRescueCopy()
 {
+    CompleteMemoList();
     const QString name = QStringLiteral("rescue-")
         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     for (const QString& root : RescuePlaces(true))

@@ -11,6 +11,7 @@
 #include "BusyState.h"
 #include "DataFiles.h"
 #include "IProgramHost.h"
+#include "MemoListCompletion.h"
 #include "model/CMemoList.h"
 #include "model/CStyleList.h"
 #include "model/FileIdentity.h"
@@ -207,6 +208,8 @@ SyncOutcome Sync(Base& base, const char* fileName, Read read, Merge merge, int* 
 
 SyncOutcome SyncMemoFile(bool intoWindows, std::vector<CMemo>* merged, int* conflicts)
 {
+    // A list still being made would read as notes deleted here.
+    CompleteMemoList();
     return Sync<CMemo>(
         s_memoBase, kMemoFileName, ReadMemoStream,
         [&](const std::vector<CMemo>& base, const std::vector<CMemo>& theirs, const std::string& bytes,

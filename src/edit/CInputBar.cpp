@@ -129,9 +129,8 @@ void CInputBar::LoadPhrases(const std::string& path)
     m_loading = true;
     m_phraseLabels->clear();
     m_phraseTexts->clear();
-    std::vector<Phrase> phrases;
-    ReadPhraseFile(path, phrases);
-    for (const Phrase& phrase : phrases) {
+    const auto phrases = CachedPhrases(path);
+    for (const Phrase& phrase : *phrases) {
         m_phraseLabels->addItem(FromCp932(phrase.label));
         auto* item = new QListWidgetItem(FromCp932(phrase.text), m_phraseTexts);
         item->setData(Qt::UserRole, QByteArray::fromStdString(phrase.text));

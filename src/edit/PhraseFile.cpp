@@ -1,5 +1,7 @@
 #include "PhraseFile.h"
 
+#include <sys/stat.h>
+
 #include "model/DataFile.h"
 #include "text/CharRef.h"
 #include "text/Cp932.h"
@@ -57,6 +59,39 @@ bool ReadPhraseFile(const std::string& path, std::vector<Phrase>& phrases)
         return false;
     phrases = ParsePhrases(content);
     return true;
+}
+
+std::shared_ptr<const std::vector<Phrase>> CachedPhrases(const std::string& path)
+{
+    struct Stamp {
+        bool exists = false;
+        dev_t dev = 0;
+        ino_t ino = 0;
+        off_t size = 0;
+        timespec mtime {};
+        bool operator==(const Stamp& o) const
+        {
+            return exists == o.exists && dev == o.dev && ino == o.ino && size == o.size
+                && mtime.tv_sec == o.mtime.tv_sec && mtime.tv_nsec == o.mtime.tv_nsec;
+        }
+    };
+    static std::string s_path;
+    static Stamp s_stamp;
+    static std::shared_ptr<const std::vector<Phrase>> s_phrases;
+
+    Stamp now;
+    struct stat st { };
+    if (::stat(path.c_str(), &st) == 0)
+        now = { true, st.st_dev, st.st_ino, st.st_size, st.st_mtim };
+    // A file not read whole (special, or failing) is tried again every time.
+    if (s_phrases && now.exists && path == s_path && now == s_stamp && S_ISREG(st.st_mode))
+        return s_phrases;
+    auto phrases = std::make_shared<std::vector<Phrase>>();
+    ReadPhraseFile(path, *phrases);
+    s_path = path;
+    s_stamp = now;
+    s_phrases = std::move(phrases);
+    return s_phrases;
 }
 
 void ExpandLineBreaks(std::string& text)

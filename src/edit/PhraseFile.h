@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,10 @@ std::vector<Phrase> ParsePhrases(const std::string& raw);
 
 // Reads the file at path; false (and no phrases) when it cannot be read.
 bool ReadPhraseFile(const std::string& path, std::vector<Phrase>& phrases);
+
+// The phrases of the file at path, read again only when the file changed (another file, size
+// or modification time) since the last call; empty when it cannot be read.
+std::shared_ptr<const std::vector<Phrase>> CachedPhrases(const std::string& path);
 
 // Turns each backslash-n pair of a CP932 text into CR LF.
 void ExpandLineBreaks(std::string& text);

@@ -27,6 +27,7 @@
 #include "memo/Arrange.h"
 #include "memo/CMemoWnd.h"
 #include "memo/MemoLinks.h"
+#include "memo/MemoLoading.h"
 #include "model/CMemoList.h"
 #include "model/CStyleList.h"
 #include "model/Settings.h"
@@ -144,6 +145,15 @@ void CMainFrame::PlaceMemosOnScreens()
     CMemoWnd::PlaceAllOnScreens();
 }
 
+void CMainFrame::ShowLoadingProgress(std::size_t made, std::size_t total)
+{
+    m_loadingText = made < total ? tr("読み込み中 %1 / %2").arg(made).arg(total) : QString();
+    if (m_trayIcon)
+        m_trayIcon->setToolTip(m_loadingText.isEmpty() ? QStringLiteral("Fusenpad") : m_loadingText);
+    if (m_trayFallback)
+        m_trayFallback->SetStatusLine(m_loadingText);
+}
+
 CMainFrame::~CMainFrame()
 {
     delete m_trayFallback;
@@ -165,7 +175,7 @@ void CMainFrame::TrayIcon(int mode)
     if (mode == 0) {
         if (!m_trayIcon) {
             m_trayIcon = new QSystemTrayIcon(windowIcon(), this);
-            m_trayIcon->setToolTip(QStringLiteral("Fusenpad"));
+            m_trayIcon->setToolTip(m_loadingText.isEmpty() ? QStringLiteral("Fusenpad") : m_loadingText);
             // The icon's own menu: StatusNotifierItem hosts show it from DBusMenu, the XEmbed
             // icon pops it on the right button.
             m_trayIcon->setContextMenu(TrayMenu());
@@ -222,6 +232,7 @@ void CMainFrame::OnTrayHostChanged()
         m_trayFallback->setWindowIcon(windowIcon());
         connect(m_trayFallback, &CTrayFallbackWnd::Command, this, &CMainFrame::OnCommand);
         connect(m_trayFallback, &CTrayFallbackWnd::MenuAboutToShow, this, &CMainFrame::OnInitMenuPopup);
+        m_trayFallback->SetStatusLine(m_loadingText);
     }
     m_trayFallback->showNormal();
 }
@@ -645,6 +656,8 @@ void CMainFrame::DestroyWindow()
         CTimeSignal::Instance().Stop();
         TrayIcon(3);
         HotKeys(1);
+        // The notes not made yet were in the save; none is made after it.
+        StopLoadingMemos();
         RemoveShortcutFile();
         // An edit window still open (a signal or the session's end) goes without saving.
         for (QWidget* w : QApplication::topLevelWidgets())

@@ -2,6 +2,7 @@
 
 #include <QSystemTrayIcon>
 #include <QWidget>
+#include <cstddef>
 
 #include "memo/IMemoHost.h"
 
@@ -70,6 +71,8 @@ public:
     void ShowTaskbarEntry(bool on);
     void ShowOnAllDesktops(bool all);
     void PlaceMemosOnScreens();
+    // While the notes are made the tray icon's tooltip and the fallback window say how far.
+    void ShowLoadingProgress(std::size_t made, std::size_t total);
 
     // Where no notification area came up after the start, or when it goes, the fallback
     // window takes the tray icon's place; a tray that comes gets a new icon.
@@ -101,4 +104,5 @@ private:
     int m_exitDeferrals = 0; // exits put off until open dialogs and menus had unwound
     bool m_bTrayGraceOver = false;
     bool m_bIconHasTray = false;
+    QString m_loadingText; // empty once every note is made
 };

@@ -21,7 +21,6 @@ QString FromFileName(const std::string& name)
 {
     return QFile::decodeName(QByteArray::fromStdString(name));
 }
-
 std::string ToFileName(const QString& name)
 {
     return QFile::encodeName(name).toStdString();

@@ -33,6 +33,9 @@ CTrayFallbackWnd::CTrayFallbackWnd(QWidget* parent)
     m_notice->setWordWrap(true);
     m_notice->hide();
     layout->addWidget(m_notice);
+    m_status = new QLabel(this);
+    m_status->hide();
+    layout->addWidget(m_status);
     resize(320, sizeHint().height());
 }
 
@@ -52,6 +55,12 @@ void CTrayFallbackWnd::ShowNotice(const QString& text)
     m_notice->setText(text);
     m_notice->show();
     resize(width(), sizeHint().height());
+}
+
+void CTrayFallbackWnd::SetStatusLine(const QString& text)
+{
+    m_status->setText(text);
+    m_status->setVisible(!text.isEmpty());
 }
 
 void CTrayFallbackWnd::closeEvent(QCloseEvent* event)

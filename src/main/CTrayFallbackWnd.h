@@ -19,6 +19,8 @@ public:
     void ShowFirstStartHint();
     // A line under the window's text that tells something without waiting for an answer.
     void ShowNotice(const QString& text);
+    // A line under the text (how far the notes are made); hidden when empty.
+    void SetStatusLine(const QString& text);
 
 signals:
     void Command(int id);
@@ -30,5 +32,6 @@ protected:
 private:
     QMenu* m_menu = nullptr;
     QLabel* m_notice = nullptr;
+    QLabel* m_status = nullptr;
     bool m_bCloseAllowed = false;
 };

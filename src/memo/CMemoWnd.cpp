@@ -1,5 +1,6 @@
 #include "CMemoWnd.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QKeyEvent>
@@ -30,6 +31,7 @@
 #include "platform/MenuTable.h"
 #include "platform/Sound.h"
 #include "platform/SystemColors.h"
+#include "platform/WindowCovering.h"
 #include "platform/WindowLayer.h"
 #include "resource.h"
 
@@ -60,7 +62,7 @@ int SnapToGrid(int v, int s)
 
 } // namespace
 
-CMemoWnd::CMemoWnd(const CMemo* memo)
+CMemoWnd::CMemoWnd(const CMemo* memo, Showing showing)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
 {
     // Only note windows own notes, so the list needs the query once the first one exists.
@@ -100,7 +102,12 @@ CMemoWnd::CMemoWnd(const CMemo* memo)
         AutoSize();
     UpdateTimer();
     PlaceOnScreens();
+    if (showing == ShowNow)
+        ShowMade();
+}
 
+void CMemoWnd::ShowMade()
+{
     if (!m_memo.m_secret)
         show();
     if (m_memo.m_zOrder == 2) {
@@ -374,6 +381,17 @@ void CMemoWnd::OnTimer(int id)
         if (!m_memo.NeedsTimer())
             m_timer1.stop();
     }
+    // A note not shown, or wholly covered, is not expanded: it catches up when it is seen.
+    if (!isVisible() || m_covered) {
+        m_textStale = true;
+        return;
+    }
+    RefreshText();
+}
+
+void CMemoWnd::RefreshText()
+{
+    m_textStale = false;
     const std::string& text = m_memo.GetDisplayText();
     if (text != m_textCtrl->Text()) {
         if (m_memo.m_autoSize)
@@ -385,6 +403,12 @@ void CMemoWnd::OnTimer(int id)
 
 void CMemoWnd::paintEvent(QPaintEvent*)
 {
+    // Once this paint is on the screen the X server shows it; the image behind it (one per note,
+    // the most of a note's memory) is only needed again when the note is exposed.
+    if (!m_releasePending) {
+        m_releasePending = true;
+        QTimer::singleShot(0, this, &CMemoWnd::ReleaseBackingStore);
+    }
     QPainter p(this);
     const COLORREF shown = ShownBackColor();
     const QColor back = ToQColor(shown);
@@ -395,6 +419,26 @@ void CMemoWnd::paintEvent(QPaintEvent*)
     DrawMemoFrameAtRatio(p, outer.size(), devicePixelRatioF(), m_memo.m_frameStyle, shown);
     p.setClipping(false);
     p.fillRect(client, back);
+}
+
+void CMemoWnd::ReleaseBackingStore()
+{
+    m_releasePending = false;
+    QBackingStore* store = backingStore();
+    if (store && isVisible() && store->size() == size())
+        store->resize(QSize(1, 1));
+}
+
+bool CMemoWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    // With the image released Qt would put back a stale one: the note paints itself anew, and Qt
+    // makes the image the note's size again for it.
+    if (watched == windowHandle() && event->type() == QEvent::Expose) {
+        const QBackingStore* store = backingStore();
+        if (store && store->size() != size())
+            update();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CMemoWnd::resizeEvent(QResizeEvent* event)
@@ -432,6 +476,17 @@ void CMemoWnd::OnForeignMoveEnd()
 void CMemoWnd::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    if (!m_watchingExposes && windowHandle()) {
+        m_watchingExposes = true;
+        windowHandle()->installEventFilter(this);
+        WatchCovering(this, [this](bool covered) {
+            m_covered = covered;
+            if (!covered && m_textStale && isVisible())
+                RefreshText();
+        });
+    }
+    if (m_textStale)
+        RefreshText();
     SetSkipTaskbar(this);
     SetOnAllDesktops(this, AllDesktops != 0);
     // Asked once more of the window manager after the map (a message, no round trip): without

@@ -16,8 +16,10 @@ class CMemoText;
 class CMemoWnd : public QWidget {
     Q_OBJECT
 public:
-    // Copies the record and shows the window unless the note is secret.
-    explicit CMemoWnd(const CMemo* memo);
+    enum Showing { ShowNow, ShowLater };
+    // Copies the record and shows the window unless the note is secret; with ShowLater the
+    // caller shows it through ShowMade. A note not shown has no native window yet.
+    explicit CMemoWnd(const CMemo* memo, Showing showing = ShowNow);
     ~CMemoWnd() override;
 
     // The band around the client area is kFrameX + 1 by kFrameY + 1 pixels on every side.
@@ -32,6 +34,7 @@ public:
     int m_blinking = 0;
     int m_allowZOrder = 0;
 
+    void ShowMade(); // the first show: unless the note is secret
     void ApplyMemo(const CMemo* memo); // takes over an edited record
     void UpdateTimer(); // refresh timer exactly while NeedsTimer()
     QRect GetTextRect() const; // client coordinates
@@ -74,6 +77,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -87,6 +91,8 @@ private:
     void LayoutChildren();
     void PointerMoved(const QPoint& globalPos);
     void OnForeignMoveEnd();
+    void RefreshText(); // the display text afresh; touches the window only when it changed
+    void ReleaseBackingStore();
     bool IsOnScreen() const;
     QPoint ShownPlace() const;
     void FocusNeighbour(bool forward); // the next or previous shown note gets the focus
@@ -103,6 +109,10 @@ private:
     // The blink only paints inverted: the record keeps the true colours for every save.
     bool m_blinkInverted = false;
     int m_blinkTogglesLeft = 0; // 0: until acknowledged
+    bool m_textStale = false; // a refresh tick came while the note was not shown
+    bool m_covered = false; // wholly under other windows, as the X server says
+    bool m_releasePending = false;
+    bool m_watchingExposes = false;
     bool m_stranded = false; // shown at m_strandedPlace instead of the record's place
     QPoint m_strandedPlace;
 

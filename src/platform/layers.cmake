@@ -1,5 +1,6 @@
 target_sources(fusenpad_platform PRIVATE
   FontBridge.cpp
   SystemColors.cpp
+  WindowCovering.cpp
   WindowLayer.cpp
 )

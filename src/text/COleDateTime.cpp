@@ -87,7 +87,28 @@ bool SecondsFromDate(double dt, long long& seconds)
     return true;
 }
 
+bool DecomposeDate(const COleDateTime& value, Fields& f);
+
+// Every field getter decomposes the value; a format asks for many fields of the same one, and
+// a text of many macros formats the same time many times.
 bool FieldsFromDate(const COleDateTime& value, Fields& f)
+{
+    thread_local struct {
+        double dt = 0;
+        int status = -1;
+        bool ok = false;
+        Fields f {};
+    } last;
+    if (last.status != static_cast<int>(value.m_status) || last.dt != value.m_dt) {
+        last.dt = value.m_dt;
+        last.status = static_cast<int>(value.m_status);
+        last.ok = DecomposeDate(value, last.f);
+    }
+    f = last.f;
+    return last.ok;
+}
+
+bool DecomposeDate(const COleDateTime& value, Fields& f)
 {
     long long seconds = 0;
     if (value.m_status != COleDateTime::valid || !SecondsFromDate(value.m_dt, seconds))

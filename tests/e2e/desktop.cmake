@@ -20,3 +20,9 @@ add_test(NAME e2e_desktop_autostart
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/xvfb.sh bash ${CMAKE_CURRENT_SOURCE_DIR}/desktop_autostart.sh
     $<TARGET_FILE:fusenpad97> $<TARGET_FILE:autostart_entry>)
 set_tests_properties(e2e_desktop_autostart PROPERTIES TIMEOUT 120 LABELS e2e)
+
+add_test(NAME e2e_desktop_loading
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/xvfb.sh
+    bash ${CMAKE_CURRENT_SOURCE_DIR}/desktop_loading.sh $<TARGET_FILE:fusenpad97>)
+# The 2 s check of the tray icon needs the machine not to be loaded by the other tests.
+set_tests_properties(e2e_desktop_loading PROPERTIES TIMEOUT 180 LABELS e2e RUN_SERIAL TRUE)

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# SIGTERM while many notes are still being made ends the program soon and writes nothing.
+# SIGTERM while many notes are still being made ends the program soon; with nothing changed it
+# writes nothing.
 source "$(dirname "$0")/lib.sh"
 FUSENPAD97="${1:-$FUSENPAD97}"
 start_session

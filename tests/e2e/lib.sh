@@ -26,6 +26,7 @@ PY=/usr/bin/python3
 FUSENPAD97="${FUSENPAD97:-$E2E_DIR/../../build/fusenpad97}"
 SESSION_PIDS=()
 TRAY_PID=
+TRAY_PANEL=
 APP_PID=
 APP_STATUS=
 
@@ -84,6 +85,7 @@ start_tray() {
     [ -n "$pid" ] || fail "trayer did not start: $(cat "$ROOT/trayer.log")"
     SESSION_PIDS+=("$pid")
     TRAY_PID=$pid
+    TRAY_PANEL=$(tray_window)
 }
 
 stop_session() {
@@ -155,6 +157,11 @@ drag() {
 
 # The trayer panel and the icon embedded in it.
 tray_window() {
+    # The panel found at the start: a search goes through every window, slow with thousands of notes.
+    if [ -n "$TRAY_PANEL" ] && [[ "$(xwininfo -id "$TRAY_PANEL" 2>/dev/null)" == *"Map State: IsViewable"* ]]; then
+        echo "$TRAY_PANEL"
+        return 0
+    fi
     xdotool search --onlyvisible --name '^panel$' | head -n 1 | grep .
 }
 tray_icon_window() {

@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QFile>
 #include <QListWidget>
@@ -150,6 +151,27 @@ TEST_F(PhraseBar, MissingFileEmptiesBothLists)
     m_bar->LoadPhrases(m_dir.path().toStdString()); // a folder reads as nothing
     EXPECT_TRUE(Labels().isEmpty());
     EXPECT_TRUE(m_inserted->isEmpty());
+}
+
+TEST_F(PhraseBar, ThePhraseFileIsReadAgainOnlyWhenItChanged)
+{
+    const std::string path = WriteFile("abc\n");
+    const auto first = CachedPhrases(path);
+    EXPECT_EQ(CachedPhrases(path), first) << "read again without a change";
+    m_bar->LoadPhrases(path);
+    EXPECT_EQ(Labels(), (QStringList { "abc" }));
+
+    // The same size: the modification time tells.
+    WriteFile("xyz\n");
+    QFile file(QFile::decodeName(path.c_str()));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+    file.close();
+    m_bar->LoadPhrases(path);
+    EXPECT_EQ(Labels(), (QStringList { "xyz" }));
+    WriteFile("xyz\nlonger\n");
+    m_bar->LoadPhrases(path);
+    EXPECT_EQ(Labels(), (QStringList { "xyz", "longer" }));
 }
 
 class UrlRecorder : public QObject {

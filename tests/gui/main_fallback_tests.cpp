@@ -30,6 +30,24 @@ TEST(TrayFallbackWindow, OffersTheTrayMenusCommands)
     EXPECT_EQ(commands.at(0).at(0).toInt(), ID_OPTIONS);
 }
 
+TEST(TrayFallbackWindow, AStatusLineShowsOnlyWithText)
+{
+    CTrayFallbackWnd wnd;
+    wnd.show();
+    const auto shownLines = [&wnd] {
+        QStringList texts;
+        for (QLabel* label : wnd.findChildren<QLabel*>())
+            if (label->isVisible())
+                texts << label->text();
+        return texts;
+    };
+    const QStringList plain = shownLines();
+    wnd.SetStatusLine(QStringLiteral("読み込み中 1 / 2"));
+    EXPECT_EQ(shownLines(), plain + QStringList { QStringLiteral("読み込み中 1 / 2") });
+    wnd.SetStatusLine(QString());
+    EXPECT_EQ(shownLines(), plain);
+}
+
 TEST(TrayFallbackWindow, CloseMinimisesUntilTheProgramEnds)
 {
     CTrayFallbackWnd wnd;

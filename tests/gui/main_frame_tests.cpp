@@ -568,3 +568,11 @@ TEST_F(MainFrameTest, TaskbarEntryIsAMinimisedWindowThatStaysMinimised)
 }
 
 } // namespace
+
+TEST_F(MainFrameTest, TheTrayTooltipSaysHowFarTheNotesAreMade)
+{
+    m_frame->ShowLoadingProgress(128, 3000);
+    EXPECT_EQ(m_frame->m_trayIcon->toolTip(), QStringLiteral("読み込み中 128 / 3000"));
+    m_frame->ShowLoadingProgress(3000, 3000);
+    EXPECT_EQ(m_frame->m_trayIcon->toolTip(), QStringLiteral("Fusenpad"));
+}

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <csignal>
 #include <sys/stat.h>
 #include <gtest/gtest.h>
@@ -111,27 +112,50 @@ TEST_F(StartupTest, IntactMemoFileGivesOneNoteEachWithoutAMessage)
     EXPECT_TRUE(AsideFiles(QStringLiteral("Fusenpad.dat")).isEmpty());
 }
 
-TEST_F(StartupTest, AStopDuringLoadingEndsItBetweenBatchesWritingNothing)
+TEST_F(StartupTest, ASaveWhileTheNotesAreMadeWritesEveryRecord)
 {
-    // Many whole records and a damaged tail: a finished load would set the file aside and save.
     std::vector<CMemo> records(300);
     std::vector<const CMemo*> pointers;
-    for (CMemo& m : records)
-        pointers.push_back(&m);
-    std::string bytes = WriteMemoStream(pointers);
-    bytes.resize(bytes.size() - 7);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        records[i].m_text = "note " + std::to_string(i);
+        records[i].m_pos = { int(i % 50) * 10, int(i / 50) * 10 };
+        records[i].m_secret = i % 100 == 7;
+        pointers.push_back(&records[i]);
+    }
     const QString path = m_dir.filePath(QStringLiteral("Fusenpad.dat"));
-    WriteAll(path, QByteArray::fromStdString(bytes));
+    WriteAll(path, QByteArray::fromStdString(WriteMemoStream(pointers)));
 
-    int asked = 0;
-    LoadMemoFile([&asked] { return ++asked == 2; });
+    std::vector<std::pair<std::size_t, std::size_t>> progress;
+    StartLoadingMemos([&progress](std::size_t made, std::size_t total) { progress.emplace_back(made, total); });
+    ASSERT_TRUE(MakingNotes());
+    ASSERT_LT(g_memoList.GetCount(), records.size());
 
-    EXPECT_EQ(asked, 2);
-    EXPECT_GT(g_memoList.GetCount(), 0u);
-    EXPECT_LT(g_memoList.GetCount(), 299u);
-    EXPECT_EQ(ReadAll(path), QByteArray::fromStdString(bytes));
-    EXPECT_TRUE(AsideFiles(QStringLiteral("Fusenpad.dat")).isEmpty());
-    EXPECT_EQ(MessageBox::lastText(), QStringLiteral("-"));
+    g_bModified = 1;
+    ASSERT_TRUE(SaveMemoFile());
+    std::vector<CMemo> saved;
+    ASSERT_TRUE(LoadMemos(QFile::encodeName(path).toStdString(), saved).ok);
+    ASSERT_EQ(saved.size(), records.size());
+    for (std::size_t i = 0; i < saved.size(); ++i) {
+        EXPECT_EQ(saved[i].m_text, records[i].m_text) << i;
+        EXPECT_EQ(saved[i].m_pos, records[i].m_pos) << i;
+    }
+
+    // The rest are shown from the event loop.
+    for (int turns = 0; MakingNotes() && turns < 1000; ++turns)
+        QCoreApplication::processEvents();
+    ASSERT_FALSE(MakingNotes());
+    EXPECT_EQ(g_memoList.GetCount(), records.size());
+    EXPECT_EQ(g_memoList.CountMemos(0, 0, -1), 297);
+    EXPECT_EQ(g_memoList.CountMemos(1, 1, -1), 3);
+    for (const CMemo* memo : g_memoList) {
+        if (memo->m_secret) {
+            EXPECT_EQ(memo->m_owner->windowHandle(), nullptr) << "a secret note has no window until shown";
+        }
+    }
+    ASSERT_GE(progress.size(), 2u);
+    EXPECT_EQ(progress.front(), (std::pair<std::size_t, std::size_t>(0, 300)));
+    EXPECT_EQ(progress.back(), (std::pair<std::size_t, std::size_t>(300, 300)));
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
 }
 
 TEST_F(StartupTest, MissingFilesAreSilent)

@@ -1,6 +1,8 @@
+#include <QBackingStore>
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
+#include <QTest>
 #include <algorithm>
 #include <cstring>
 #include <map>
@@ -288,4 +290,15 @@ TEST_F(MemoFramePainting, WindowPaintsBandAndBackground)
     EXPECT_EQ(img.pixelColor(0, 0), QColor(100, 100, 100));
     EXPECT_EQ(img.pixelColor(39, 0), QColor(0, 0, 0));
     EXPECT_EQ(img.pixelColor(20, 15), QColor(0, 0, 0));
+}
+
+TEST_F(MemoFramePainting, TheImageBehindAShownNoteGoesOnceItIsPaintedAndComesBackForAPaint)
+{
+    CMemoWnd* w = Make(Record(10, 10, 120, 80));
+    ASSERT_TRUE(w->isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    QTRY_COMPARE(w->backingStore()->size(), QSize(1, 1));
+    w->repaint();
+    EXPECT_EQ(w->backingStore()->size(), QSize(120, 80));
+    QTRY_COMPARE(w->backingStore()->size(), QSize(1, 1));
 }

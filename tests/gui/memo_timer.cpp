@@ -255,6 +255,22 @@ TEST_F(MemoTimerTest, TextRefreshesWhenTheDisplayTextChanges)
     EXPECT_EQ(fixed->size(), QSize(120, 60));
 }
 
+TEST_F(MemoTimerTest, AHiddenNoteIsNotRefreshedUntilItIsShown)
+{
+    CMemo rec = Record(10, 10, 120, 60);
+    rec.m_text = "{%#d}";
+    rec.m_secret = 1;
+    CMemoWnd* w = Make(rec);
+    ASSERT_FALSE(w->isVisible());
+    // Not shown yet: no native window is made for it.
+    EXPECT_EQ(w->windowHandle(), nullptr);
+    s_now = COleDateTime(2024, 5, 10, 0, 0, 0);
+    w->OnTimer(1);
+    EXPECT_EQ(w->TextCtrl()->Text(), "1");
+    w->show();
+    EXPECT_EQ(w->TextCtrl()->Text(), "10");
+}
+
 TEST_F(MemoTimerTest, ScheduleWithoutAValidValueNeverFiresAndIsSavedAsRead)
 {
     QTemporaryDir dir;
