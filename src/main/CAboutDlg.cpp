@@ -1,9 +1,12 @@
 #include "CAboutDlg.h"
 
+#include <QGlyphRun>
 #include <QPixmap>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QSysInfo>
+#include <QTextLayout>
 #include <algorithm>
 
 #include "doc/BusyState.h"
@@ -15,6 +18,18 @@
 static void InitVersionIconResources()
 {
     Q_INIT_RESOURCE(fusenpad);
+}
+
+// The face Qt draws kanji in with `font`. Its fallback picks a face per script, so a row's
+// half-width katakana and digits could come out in other faces than its kanji.
+static QString KanjiFace(const QFont& font)
+{
+    QTextLayout layout(QStringLiteral("通"), font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    return runs.isEmpty() ? QString() : runs.first().rawFont().familyName();
 }
 
 CAboutDlg::CAboutDlg(QWidget* parent)
@@ -31,6 +46,12 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     // Taken once: the dialog does not follow notes changing while it is open.
     const CMemoList& memos = g_memoList;
     QListWidget* list = m_ui->ctl1013;
+    // Every row in one face, that of its kanji.
+    if (const QString face = KanjiFace(list->font()); !face.isEmpty()) {
+        QFont font = list->font();
+        font.setFamilies({ face });
+        list->setFont(font);
+    }
     list->addItem(SystemRow());
     list->addItem(tr("総数：%1").arg(memos.CountMemos(-1, -1, -1)));
     list->addItem(tr("通常：%1\t\tｼｰｸﾚｯﾄ：%2")

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDialog>
 #include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
@@ -637,7 +638,23 @@ void CMainFrame::RequestExit()
 
 void CMainFrame::DestroyWindow()
 {
+    // Ending the event loops from inside a dialog or a menu returns into the event delivery
+    // of a menu that is gone: they close first, and the exit runs once they have unwound.
+    if (!m_bDestroyed && m_exitDeferrals < 3
+        && (QApplication::activeModalWidget() || QApplication::activePopupWidget())) {
+        ++m_exitDeferrals;
+        while (QWidget* popup = QApplication::activePopupWidget())
+            if (!popup->close())
+                break;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QDialog*>(w); dialog && dialog->isVisible() && dialog->isModal())
+                dialog->reject();
+        RequestExit();
+        return;
+    }
     if (!m_bDestroyed) {
+        // A move the window manager reported a moment ago is the note's place too.
+        CMemoWnd::TakePendingMoves();
         // Notes kept nowhere: an exit the user asked for is called off, so that space can be made.
         if (g_bModified && !SaveMemoFileAtExit() && !g_bUnattendedExit)
             return;

@@ -108,6 +108,7 @@ private:
 
     bool m_bTaskbarEntry = false;
     bool m_bDestroyed = false;
+    int m_exitDeferrals = 0; // exits put off until open dialogs and menus had unwound
     bool m_bTrayGraceOver = false;
     bool m_bIconHasTray = false;
     QString m_loadingText; // empty once every note is made

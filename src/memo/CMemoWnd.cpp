@@ -217,6 +217,15 @@ void CMemoWnd::PlaceAllOnScreens()
             m->m_owner->PlaceOnScreens();
 }
 
+void CMemoWnd::TakePendingMoves()
+{
+    for (CMemo* m : g_memoList)
+        if (m->m_owner && m->m_owner->m_foreignMoveEnd.isActive()) {
+            m->m_owner->m_foreignMoveEnd.stop();
+            m->m_owner->OnForeignMoveEnd();
+        }
+}
+
 QPoint CMemoWnd::ShownPlace() const
 {
     return m_stranded ? m_strandedPlace : QPoint(m_memo.m_pos.x, m_memo.m_pos.y);

@@ -47,6 +47,8 @@ public:
     // its place, where the note returns when a screen there comes back.
     void PlaceOnScreens();
     static void PlaceAllOnScreens(); // after the screens changed
+    // Takes now the places the window manager moved notes to that have not come to rest yet.
+    static void TakePendingMoves();
     void RefreshLooks(); // after the record's colours, font, frame or spacing changed
     void SetDisplayText(); // puts the expanded text into the text control
     void Blink(bool on);

@@ -1,5 +1,5 @@
 # The real program on a virtual desktop with a window manager and a tray.
-foreach(name placement drag instance tray taskbar workspaces datadir exit_many exit_loading modal)
+foreach(name placement drag instance tray taskbar workspaces datadir exit_many exit_loading exit_modal modal)
   add_test(NAME e2e_desktop_${name}
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/xvfb.sh
       bash ${CMAKE_CURRENT_SOURCE_DIR}/desktop_${name}.sh $<TARGET_FILE:fusenpad97>)

@@ -1,9 +1,12 @@
+#include <QGlyphRun>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QSysInfo>
 #include <QTest>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 #include <optional>
 #include <vector>
@@ -69,6 +72,24 @@ TEST_F(VersionDialogTest, TheSystemRowIsShownInFull)
     ASSERT_NE(list, nullptr);
     const int textWidth = list->fontMetrics().horizontalAdvance(list->item(0)->text());
     EXPECT_LE(list->visualItemRect(list->item(0)).x() + textWidth, list->viewport()->width());
+}
+
+TEST_F(VersionDialogTest, EveryRowIsDrawnInOneFace)
+{
+    CAboutDlg dlg;
+    auto* list = dlg.findChild<QListWidget*>(QStringLiteral("ctl1013"));
+    ASSERT_NE(list, nullptr);
+    for (int i = 0; i < list->count(); ++i) {
+        QTextLayout layout(list->item(i)->text(), list->font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        QStringList faces;
+        for (const QGlyphRun& run : layout.glyphRuns())
+            if (!faces.contains(run.rawFont().familyName()))
+                faces << run.rawFont().familyName();
+        EXPECT_EQ(faces.size(), 1) << list->item(i)->text().toStdString() << ": " << faces.join(u',').toStdString();
+    }
 }
 
 TEST_F(VersionDialogTest, CountsNotesByKindWhenOpened)

@@ -443,6 +443,31 @@ TEST_F(MainFrameTest, DestroyWindowSavesTrueColoursRemovesLinkFileAndClosesNotes
     EXPECT_EQ(saved[0].GetBackColor(), 0x00445566u);
 }
 
+// A move the window manager reported just before the exit, not yet at rest, is saved; a locked
+// note goes back to its place instead.
+TEST_F(MainFrameTest, ExitTakesAMoveThatHasNotComeToRestYet)
+{
+    CMemoWnd* moved = AddNote({ true, false, false, 0 }, 100);
+    CMemoWnd* locked = AddNote({ true, false, true, 0 }, 400);
+    for (CMemoWnd* w : { moved, locked })
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    moved->move(248, 176); // on the grid the place snaps to
+    locked->move(450, 180);
+    QCoreApplication::processEvents();
+    // Still pending: the note has not taken the place yet.
+    ASSERT_EQ(moved->m_memo.m_pos.x, 100);
+
+    m_frame->DestroyWindow();
+
+    std::vector<CMemo> saved;
+    ASSERT_TRUE(LoadMemos(DataFilePath(kMemoFileName), saved).ok);
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(saved[0].m_pos.x, 248);
+    EXPECT_EQ(saved[0].m_pos.y, 176);
+    EXPECT_EQ(saved[1].m_pos.x, 400);
+    EXPECT_EQ(saved[1].m_pos.y, 100);
+}
+
 TEST_F(MainFrameTest, EverySaveWhileANoteBlinksStoresItsTrueColours)
 {
     auto openEditWindow = [this](CMemoWnd* other) {

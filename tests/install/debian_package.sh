@@ -28,7 +28,7 @@ fi
 
 {
     expected_files "$source_dir"
-    printf '%s\n' share/doc/fusenpad97/copyright share/doc/fusenpad97/changelog.gz share/doc-base/fusenpad97.fusenpad97
+    printf '%s\n' share/doc/fusenpad97/copyright share/doc/fusenpad97/changelog.gz share/doc-base/fusenpad97.fusenpad97 share/doc-base/fusenpad97.fusenpad97-en
 } | sort >"$scratch/expected"
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./usr/||' | sort >"$scratch/packaged"
 diff -u "$scratch/expected" "$scratch/packaged" || fail "the package's files differ from the expected list"
