@@ -5,7 +5,8 @@
 #include "PhraseFile.h"
 
 // Every phrase is one line: no line break survives in what the list shows or inserts, and
-// the line breaks written as backslash-n turn into CR LF only.
+// the line breaks written as backslash-n turn into CR LF only, and nothing grows beyond what
+// escaping the characters CP932 cannot hold explains.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string content(reinterpret_cast<const char*>(data), size);
@@ -20,7 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (text.size() != phrase.text.size())
             std::abort();
     }
-    if (bytes > content.size())
+    // A character CP932 cannot hold comes back as a reference, and a typed "&#x" has its "&"
+    // escaped: at most six bytes for each byte read ("&" -> "&#x26;").
+    if (bytes > 6 * content.size())
         std::abort();
     return 0;
 }
