@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "memo/IMemoHost.h"
+#include "platform/ICommandTarget.h"
 
 class CMemo;
 class CTrayPresence;
@@ -14,7 +15,7 @@ class QMenu;
 
 // The hidden main window: program-wide note operations, hotkeys, the taskbar entry, screen
 // changes and the exit; its tray presence shows where the program is.
-class CMainFrame : public QWidget, public IMemoHost {
+class CMainFrame : public QWidget, public IMemoHost, public ICommandTarget {
     Q_OBJECT
 public:
     CMainFrame();
@@ -43,6 +44,9 @@ public:
     void PostCommand(int id) override;
     QWidget* DialogOwner() override { return this; }
     void ShowNotice(const QString& text) override;
+    bool HasCommand(int id) const override;
+    bool IsCommandEnabled(int id) const override;
+    bool IsCommandChecked(int id) const override;
     void OnInitMenuPopup(QMenu* menu);
     // The normal exit path: saves, removes the tray icon, closes every note.
     void DestroyWindow();
@@ -88,6 +92,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    struct CommandEntry;
+    static const CommandEntry* FindCommand(int id);
+
     static void SetMenuEnabled(QMenu* menu, bool enabled);
     void WatchScreens();
 
