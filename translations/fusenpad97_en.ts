@@ -204,25 +204,6 @@ abcdefg
     </message>
 </context>
 <context>
-    <name>CMainFrame</name>
-    <message>
-        <source>読み込み中 %1 / %2</source>
-        <translation>Loading %1 / %2</translation>
-    </message>
-    <message>
-        <source>通知領域のｱｲｺﾝで動いています (左ｸﾘｯｸで新しいﾒﾓ、右ｸﾘｯｸでﾒﾆｭｰ)。</source>
-        <translation>running; its icon is in the notification area (left click: a new note, right click: the menu).</translation>
-    </message>
-    <message>
-        <source>通知領域がないため、ｳｨﾝﾄﾞｳ「Fusenpad97」で動いています。</source>
-        <translation>running in the window &quot;Fusenpad97&quot; (no notification area found).</translation>
-    </message>
-    <message>
-        <source>左ｸﾘｯｸで新しいﾒﾓを作成、右ｸﾘｯｸでﾒﾆｭｰを開きます。</source>
-        <translation>Left click the icon for a new note, right click it for the menu.</translation>
-    </message>
-</context>
-<context>
     <name>CMemoApp</name>
     <message>
         <source>動いている Fusenpad97 が新しいメモの依頼を受け取りませんでした。</source>
@@ -743,6 +724,25 @@ With Shift: keypad ., keypad 0-9, keypad +, keypad -</translation>
     <message>
         <source>ﾒﾆｭｰの「新規作成 ...」で最初のﾒﾓを作れます。</source>
         <translation>Make the first note with &quot;New Note...&quot; in the menu.</translation>
+    </message>
+</context>
+<context>
+    <name>CTrayPresence</name>
+    <message>
+        <source>読み込み中 %1 / %2</source>
+        <translation>Loading %1 / %2</translation>
+    </message>
+    <message>
+        <source>通知領域のｱｲｺﾝで動いています (左ｸﾘｯｸで新しいﾒﾓ、右ｸﾘｯｸでﾒﾆｭｰ)。</source>
+        <translation>running; its icon is in the notification area (left click: a new note, right click: the menu).</translation>
+    </message>
+    <message>
+        <source>通知領域がないため、ｳｨﾝﾄﾞｳ「Fusenpad97」で動いています。</source>
+        <translation>running in the window &quot;Fusenpad97&quot; (no notification area found).</translation>
+    </message>
+    <message>
+        <source>左ｸﾘｯｸで新しいﾒﾓを作成、右ｸﾘｯｸでﾒﾆｭｰを開きます。</source>
+        <translation>Left click the icon for a new note, right click it for the menu.</translation>
     </message>
 </context>
 <context>

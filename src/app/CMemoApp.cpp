@@ -81,7 +81,7 @@ bool CMemoApp::InitInstance()
 
     m_mainFrame = std::make_unique<CMainFrame>();
     CMainFrame* frame = m_mainFrame.get();
-    frame->m_bNotesEndWithProcess = m_notesEndWithProcess;
+    frame->SetNotesEndWithProcess(m_notesEndWithProcess);
 #ifndef QT_NO_SESSIONMANAGER
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, frame, [this, frame](QSessionManager&) {
         m_exitRequested = true;
@@ -96,8 +96,8 @@ bool CMemoApp::InitInstance()
         frame->RequestExit();
     });
 
-    frame->m_bFirstStart = !QFileInfo::exists(
-        QFile::decodeName(g_startDir.c_str()) + QLatin1Char('/') + QLatin1String(kMemoFileName));
+    frame->SetFirstStart(!QFileInfo::exists(
+        QFile::decodeName(g_startDir.c_str()) + QLatin1Char('/') + QLatin1String(kMemoFileName)));
     InstallMemoReload();
     ResumeRecoveries();
     // The notes are made from the event loop, so the tray, the hotkeys and the menus answer

@@ -11,7 +11,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
-#include <unistd.h>
 #include <vector>
 
 #include "CAboutDlg.h"
@@ -19,7 +18,7 @@
 #include "CSearchDlg.h"
 #include "CTimeSignal.h"
 #include "CTrashDlg.h"
-#include "CTrayFallbackWnd.h"
+#include "CTrayPresence.h"
 #include "TrayMenu.h"
 #include "doc/BusyState.h"
 #include "doc/DataFiles.h"
@@ -36,7 +35,6 @@
 #include "platform/HelpFiles.h"
 #include "platform/MenuTable.h"
 #include "platform/PortalShortcuts.h"
-#include "platform/TrayWatcher.h"
 #include "platform/WindowActivation.h"
 #include "platform/WindowLayer.h"
 #include "resource.h"
@@ -85,16 +83,10 @@ CMainFrame::CMainFrame()
     setWindowOpacity(0.0);
     setAttribute(Qt::WA_QuitOnClose, false);
     StartUserTimeTracking();
-    m_trayWatcher = new TrayWatcher(this);
-    connect(m_trayWatcher, &TrayWatcher::Changed, this, &CMainFrame::OnTrayHostChanged);
-    TrayIcon(0);
-    // A session's tray often comes up after the programs it starts. Only X has trays to wait for.
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        QTimer::singleShot(kTrayGraceMs, this, [this] {
-            m_bTrayGraceOver = true;
-            OnTrayHostChanged();
-            TellWhereItIs();
-        });
+    m_tray = new CTrayPresence(windowIcon(), TrayMenu(), this);
+    connect(m_tray, &CTrayPresence::activated, this, &CMainFrame::OnTrayNotify);
+    connect(m_tray, &CTrayPresence::commandChosen, this, &CMainFrame::OnCommand);
+    connect(m_tray, &CTrayPresence::menuAboutToShow, this, &CMainFrame::OnInitMenuPopup);
     m_hotKeys = new GlobalHotkeys(this);
     connect(m_hotKeys, &GlobalHotkeys::Pressed, this, &CMainFrame::OnHotKey);
     if (PortalShortcuts::IsWaylandSession()) {
@@ -113,12 +105,12 @@ CMainFrame::CMainFrame()
         connect(m_portal, &PortalShortcuts::AvailabilityKnown, this, [this] {
             if (m_bDestroyed)
                 return;
-            HotKeys(1);
-            HotKeys(0);
+            HotKeys(kReleaseHotKeys);
+            HotKeys(kRegisterHotKeys);
         });
         m_portal->Probe();
     }
-    HotKeys(0);
+    HotKeys(kRegisterHotKeys);
     SetSignalTimer();
     WatchScreens();
 }
@@ -147,17 +139,23 @@ void CMainFrame::PlaceMemosOnScreens()
 
 void CMainFrame::ShowLoadingProgress(std::size_t made, std::size_t total)
 {
-    m_loadingText = made < total ? tr("読み込み中 %1 / %2").arg(made).arg(total) : QString();
-    if (m_trayIcon)
-        m_trayIcon->setToolTip(m_loadingText.isEmpty() ? QStringLiteral("Fusenpad") : m_loadingText);
-    if (m_trayFallback)
-        m_trayFallback->SetStatusLine(m_loadingText);
+    m_tray->ShowLoadingProgress(made, total);
+}
+
+void CMainFrame::SetFirstStart(bool first)
+{
+    m_tray->SetFirstStart(first);
+}
+
+QSystemTrayIcon* CMainFrame::TrayIcon() const
+{
+    return m_tray->Icon();
 }
 
 CMainFrame::~CMainFrame()
 {
-    delete m_trayFallback;
-    delete m_trayIcon;
+    // The icon holds the menu: it goes first.
+    delete m_tray;
     delete m_trayMenu;
     if (s_instance == this)
         s_instance = nullptr;
@@ -170,98 +168,14 @@ CMainFrame* CMainFrame::Instance()
     return s_instance;
 }
 
-void CMainFrame::TrayIcon(int mode)
-{
-    if (mode == 0) {
-        if (!m_trayIcon) {
-            m_trayIcon = new QSystemTrayIcon(windowIcon(), this);
-            m_trayIcon->setToolTip(m_loadingText.isEmpty() ? QStringLiteral("Fusenpad") : m_loadingText);
-            // The icon's own menu: StatusNotifierItem hosts show it from DBusMenu, the XEmbed
-            // icon pops it on the right button.
-            m_trayIcon->setContextMenu(TrayMenu());
-            connect(m_trayIcon, &QSystemTrayIcon::activated, this, &CMainFrame::OnTrayNotify);
-            // The first start's message asks for a click on the icon; a click on the message
-            // is taken as that click.
-            connect(m_trayIcon, &QSystemTrayIcon::messageClicked, this,
-                [this] { OnTrayNotify(QSystemTrayIcon::Trigger); });
-            m_bIconHasTray = TrayAvailable();
-        }
-        m_trayIcon->show();
-    } else if (mode == 3 && m_trayIcon) {
-        m_trayIcon->hide();
-    }
-}
-
 bool CMainFrame::PortalHotKeys() const
 {
     return m_portal && m_portal->IsAvailable();
 }
 
-bool CMainFrame::TrayAvailable() const
-{
-    // Qt remembers a vanished XEmbed tray until its own events arrive; the selection owner is
-    // the fresher truth for that half.
-    if (m_trayWatcher->HasXEmbedTray())
-        return true;
-    return m_trayWatcher->HasStatusNotifierWatcher() && QSystemTrayIcon::isSystemTrayAvailable();
-}
-
-void CMainFrame::OnTrayHostChanged()
-{
-    if (m_bDestroyed)
-        return;
-    const bool available = TrayAvailable();
-    if (available && !m_bIconHasTray) {
-        // An icon shown while no tray was there is never embedded later: make a new one.
-        delete m_trayIcon;
-        m_trayIcon = nullptr;
-        TrayIcon(0);
-    } else if (!available) {
-        m_bIconHasTray = false;
-    }
-    if (!m_bTrayGraceOver)
-        return;
-    if (available) {
-        if (m_trayFallback)
-            m_trayFallback->hide();
-        return;
-    }
-    if (!m_trayFallback) {
-        // No owner: a window of its own gets its own taskbar entry.
-        m_trayFallback = new CTrayFallbackWnd;
-        m_trayFallback->setWindowIcon(windowIcon());
-        connect(m_trayFallback, &CTrayFallbackWnd::Command, this, &CMainFrame::OnCommand);
-        connect(m_trayFallback, &CTrayFallbackWnd::MenuAboutToShow, this, &CMainFrame::OnInitMenuPopup);
-        m_trayFallback->SetStatusLine(m_loadingText);
-    }
-    m_trayFallback->showNormal();
-}
-
-void CMainFrame::TellWhereItIs()
-{
-    if (m_bDestroyed)
-        return;
-    const bool tray = TrayAvailable();
-    // Started from a terminal, the user learns where the program went.
-    if (::isatty(STDERR_FILENO))
-        std::fprintf(stderr, "fusenpad97: %s\n",
-            qPrintable(tray ? tr("通知領域のｱｲｺﾝで動いています (左ｸﾘｯｸで新しいﾒﾓ、右ｸﾘｯｸでﾒﾆｭｰ)。")
-                            : tr("通知領域がないため、ｳｨﾝﾄﾞｳ「Fusenpad97」で動いています。")));
-    if (!m_bFirstStart)
-        return;
-    if (tray && m_trayIcon)
-        m_trayIcon->showMessage(QStringLiteral("Fusenpad97"),
-            tr("左ｸﾘｯｸで新しいﾒﾓを作成、右ｸﾘｯｸでﾒﾆｭｰを開きます。"), QSystemTrayIcon::Information);
-    else if (m_trayFallback)
-        m_trayFallback->ShowFirstStartHint();
-}
-
 void CMainFrame::ShowNotice(const QString& text)
 {
-    if (m_trayFallback && m_trayFallback->isVisible())
-        m_trayFallback->ShowNotice(text);
-    else if (m_trayIcon && m_trayIcon->isVisible())
-        m_trayIcon->showMessage(QStringLiteral("Fusenpad97"), text, QSystemTrayIcon::Information);
+    m_tray->ShowNotice(text);
     std::fprintf(stderr, "Fusenpad97: %s\n", text.toLocal8Bit().constData());
 }
 
@@ -269,7 +183,7 @@ void CMainFrame::HotKeys(int mode)
 {
     CSettingsStore* store = SettingsStoreInstance();
     switch (mode) {
-    case 0:
+    case kRegisterHotKeys:
         if (store)
             LoadHotKeys(*store);
         if (PortalHotKeys()) {
@@ -286,13 +200,13 @@ void CMainFrame::HotKeys(int mode)
             if (g_nHotKeyFlag[i] != 0 || g_nHotKeyVKey[i] != 0)
                 m_hotKeys->Register(kHotKeyIds[i], g_nHotKeyFlag[i], g_nHotKeyVKey[i]);
         break;
-    case 1:
+    case kReleaseHotKeys:
         for (int id : kHotKeyIds)
             m_hotKeys->Unregister(id);
         if (m_portal)
             m_portal->Close();
         break;
-    case 2:
+    case kSaveHotKeys:
         if (store)
             SaveHotKeys(*store);
         break;
@@ -660,8 +574,8 @@ void CMainFrame::DestroyWindow()
             return;
         m_bDestroyed = true;
         CTimeSignal::Instance().Stop();
-        TrayIcon(3);
-        HotKeys(1);
+        m_tray->End();
+        HotKeys(kReleaseHotKeys);
         // The notes not made yet were in the save; none is made after it.
         StopLoadingMemos();
         RemoveShortcutFile();
@@ -670,10 +584,7 @@ void CMainFrame::DestroyWindow()
             if (auto* edit = qobject_cast<CEditFrame*>(w))
                 edit->close();
         m_bTaskbarEntry = false;
-        if (m_trayFallback) {
-            m_trayFallback->AllowClose();
-            m_trayFallback->close();
-        }
+        m_tray->CloseFallbackWnd();
         hide();
         QCoreApplication::exit(0);
     }

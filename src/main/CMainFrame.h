@@ -8,13 +8,13 @@
 #include "platform/ICommandTarget.h"
 
 class CMemo;
-class CTrayFallbackWnd;
+class CTrayPresence;
 class GlobalHotkeys;
 class PortalShortcuts;
 class QMenu;
-class TrayWatcher;
 
-// The hidden main window: tray icon, program-wide note operations, hotkeys, time signal.
+// The hidden main window: program-wide note operations, hotkeys, the taskbar entry, screen
+// changes and the exit; its tray presence shows where the program is.
 class CMainFrame : public QWidget, public IMemoHost, public ICommandTarget {
     Q_OBJECT
 public:
@@ -23,8 +23,10 @@ public:
 
     static CMainFrame* Instance(); // the application's main window
 
-    int m_bShowAll = 1;
-    int m_nReserveCount = 0;
+    // 1 while ToggleShowAll last showed the notes.
+    int ShowAllState() const { return m_bShowAll; }
+    int ReserveCount() const { return m_nReserveCount; }
+    void SetReserveCount(int count) { m_nReserveCount = count; }
 
     void EditMemo(CMemo* memo) override; // nullptr = a new note
     void CreateFromClipboard() override;
@@ -52,18 +54,20 @@ public:
     // deleted under its own handler.
     void RequestExit();
     // Set by the program: at its exit the notes go with the process instead of one by one.
-    bool m_bNotesEndWithProcess = false;
+    void SetNotesEndWithProcess(bool on) { m_bNotesEndWithProcess = on; }
 
-    // 0 reads the four hotkeys from the settings and registers them, 1 unregisters them,
-    // 2 writes them to the settings; other modes do nothing.
+    enum HotKeyMode : int {
+        kRegisterHotKeys = 0, // reads the four hotkeys from the settings and registers them
+        kReleaseHotKeys = 1,
+        kSaveHotKeys = 2, // writes them to the settings
+    };
+    // One of HotKeyMode; other modes do nothing.
     void HotKeys(int mode);
     // Runs the action of a hotkey id; not blocked by g_bBusy.
     void OnHotKey(int id);
     // The hotkeys go through the desktop portal (a Wayland session whose portal has them).
     bool PortalHotKeys() const;
 
-    // 0 adds the tray icon, 3 removes it.
-    void TrayIcon(int mode);
     // A tray click; ignored while g_bBusy is set.
     void OnTrayNotify(QSystemTrayIcon::ActivationReason reason);
     void RunTaskIconAction();
@@ -77,23 +81,12 @@ public:
     void PlaceMemosOnScreens();
     // While the notes are made the tray icon's tooltip and the fallback window say how far.
     void ShowLoadingProgress(std::size_t made, std::size_t total);
-
-    // Where no notification area came up after the start, or when it goes, the fallback
-    // window takes the tray icon's place; a tray that comes gets a new icon.
-    void OnTrayHostChanged();
-    static constexpr int kTrayGraceMs = 3000;
     // Set by the start when there was no memo file yet: the first start tells how to begin.
-    bool m_bFirstStart = false;
-    // Once the tray is known: where the program is (on a terminal), and on the first start
-    // how to begin (a tray message, or a line in the fallback window).
-    void TellWhereItIs();
+    void SetFirstStart(bool first);
 
-    QSystemTrayIcon* m_trayIcon = nullptr;
-    GlobalHotkeys* m_hotKeys = nullptr;
-    PortalShortcuts* m_portal = nullptr; // only in a Wayland session
-    TrayWatcher* m_trayWatcher = nullptr;
-    CTrayFallbackWnd* m_trayFallback = nullptr;
-    QMenu* m_trayMenu = nullptr;
+    CTrayPresence* Tray() const { return m_tray; }
+    QSystemTrayIcon* TrayIcon() const;
+    GlobalHotkeys* KeyGrabs() const { return m_hotKeys; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -102,14 +95,17 @@ private:
     struct CommandEntry;
     static const CommandEntry* FindCommand(int id);
 
-    bool TrayAvailable() const;
     static void SetMenuEnabled(QMenu* menu, bool enabled);
     void WatchScreens();
 
+    int m_bShowAll = 1;
+    int m_nReserveCount = 0;
+    bool m_bNotesEndWithProcess = false;
     bool m_bTaskbarEntry = false;
     bool m_bDestroyed = false;
     int m_exitDeferrals = 0; // exits put off until open dialogs and menus had unwound
-    bool m_bTrayGraceOver = false;
-    bool m_bIconHasTray = false;
-    QString m_loadingText; // empty once every note is made
+    CTrayPresence* m_tray = nullptr;
+    GlobalHotkeys* m_hotKeys = nullptr;
+    PortalShortcuts* m_portal = nullptr; // only in a Wayland session
+    QMenu* m_trayMenu = nullptr;
 };

@@ -123,7 +123,7 @@ void COptionsSheet::ApplyOptions()
 
     // The old combinations are released while their keys are still known.
     if (frame)
-        frame->HotKeys(1);
+        frame->HotKeys(CMainFrame::kReleaseHotKeys);
     std::copy(std::begin(m_hotKey->m_nFlags), std::end(m_hotKey->m_nFlags), g_nHotKeyFlag);
     std::copy(std::begin(m_hotKey->m_nKeys), std::end(m_hotKey->m_nKeys), g_nHotKeyVKey);
 
@@ -142,7 +142,7 @@ void COptionsSheet::ApplyOptions()
         frame->ShowTaskbarEntry(TaskBar != 0);
         if (desktopsChanged)
             frame->ShowOnAllDesktops(AllDesktops != 0);
-        frame->HotKeys(0);
+        frame->HotKeys(CMainFrame::kRegisterHotKeys);
         frame->SetSignalTimer();
     }
 }

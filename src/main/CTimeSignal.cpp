@@ -40,7 +40,7 @@ void CTimeSignal::SetSignalTimer()
     if (!ReserveTime.empty()) {
         m_nReserveCount = static_cast<int>((ReserveTime.size() + 1) / 5);
         if (CMainFrame* frame = CMainFrame::Instance())
-            frame->m_nReserveCount = m_nReserveCount;
+            frame->SetReserveCount(m_nReserveCount);
     }
 }
 

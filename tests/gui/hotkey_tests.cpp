@@ -176,7 +176,7 @@ protected:
 
     void Create() { m_frame = std::make_unique<CMainFrame>(); }
 
-    bool Registered(int id) const { return m_frame->m_hotKeys->IsRegistered(id); }
+    bool Registered(int id) const { return m_frame->KeyGrabs()->IsRegistered(id); }
 
     static int EditWindows()
     {
@@ -313,7 +313,7 @@ TEST_F(HotKeyFrameTest, ActionsRunWhileBusy)
     EXPECT_TRUE(QFile::exists(m_dir.filePath(QStringLiteral("Fusenpad.dat"))));
 
     // The signal of the platform layer reaches the same dispatch.
-    emit m_frame->m_hotKeys->Pressed(ID_SHOW_NORMAL);
+    emit m_frame->KeyGrabs()->Pressed(ID_SHOW_NORMAL);
     EXPECT_FALSE(note->isVisible());
     m_frame->OnHotKey(ID_SHOW_NORMAL);
     EXPECT_TRUE(note->isVisible());
@@ -335,7 +335,7 @@ TEST_F(HotKeyFrameTest, OtherIdsDoNothing)
     EXPECT_EQ(g_memoList.GetCount(), 1u);
     EXPECT_TRUE(note->isVisible());
     EXPECT_EQ(g_bBusy, 0);
-    EXPECT_EQ(m_frame->m_bShowAll, 1);
+    EXPECT_EQ(m_frame->ShowAllState(), 1);
 }
 
 } // namespace

@@ -219,8 +219,8 @@ TEST_F(MainFrameTest, TrayClicksAreIgnoredWhileBusy)
 
 TEST_F(MainFrameTest, TrayIconCarriesTheTrayMenuGreyedWhileBusy)
 {
-    ASSERT_NE(m_frame->m_trayIcon, nullptr);
-    QMenu* menu = m_frame->m_trayIcon->contextMenu();
+    ASSERT_NE(m_frame->TrayIcon(), nullptr);
+    QMenu* menu = m_frame->TrayIcon()->contextMenu();
     ASSERT_EQ(menu, m_frame->TrayMenu());
     EXPECT_EQ(menu->actions().value(0)->text(), QStringLiteral("新規作成 ..."));
     // A right click that Qt or the host did not answer with the menu pops it; one that did
@@ -434,7 +434,7 @@ TEST_F(MainFrameTest, DestroyWindowSavesTrueColoursRemovesLinkFileAndClosesNotes
 
     EXPECT_TRUE(g_memoList.IsEmpty());
     EXPECT_FALSE(QFile::exists(link.fileName()));
-    EXPECT_FALSE(m_frame->m_trayIcon->isVisible());
+    EXPECT_FALSE(m_frame->TrayIcon()->isVisible());
     EXPECT_EQ(g_bModified, 0);
     std::vector<CMemo> saved;
     ASSERT_TRUE(LoadMemos(DataFilePath(kMemoFileName), saved).ok);
@@ -572,7 +572,7 @@ TEST_F(MainFrameTest, TaskbarEntryIsAMinimisedWindowThatStaysMinimised)
 TEST_F(MainFrameTest, TheTrayTooltipSaysHowFarTheNotesAreMade)
 {
     m_frame->ShowLoadingProgress(128, 3000);
-    EXPECT_EQ(m_frame->m_trayIcon->toolTip(), QStringLiteral("読み込み中 128 / 3000"));
+    EXPECT_EQ(m_frame->TrayIcon()->toolTip(), QStringLiteral("読み込み中 128 / 3000"));
     m_frame->ShowLoadingProgress(3000, 3000);
-    EXPECT_EQ(m_frame->m_trayIcon->toolTip(), QStringLiteral("Fusenpad"));
+    EXPECT_EQ(m_frame->TrayIcon()->toolTip(), QStringLiteral("Fusenpad"));
 }

@@ -219,7 +219,7 @@ TEST_F(OptionsSheetTest, OkStartsAndStopsTheTimeSignal)
         },
         true));
     EXPECT_TRUE(CTimeSignal::Instance().IsRunning());
-    EXPECT_EQ(m_frame->m_nReserveCount, 2);
+    EXPECT_EQ(m_frame->ReserveCount(), 2);
 
     EXPECT_TRUE(Run(
         [](COptionsSheet& sheet) {
