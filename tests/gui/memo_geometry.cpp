@@ -4,6 +4,7 @@
 #include "memo/CMemoText.h"
 #include "memo/ScreenPlace.h"
 #include "memo_fixture.h"
+#include "memo/MemoWindows.h"
 
 namespace {
 
@@ -335,7 +336,7 @@ TEST_F(MemoWndTest, NoteEntersAndLeavesTheList)
 
     ASSERT_EQ(g_memoList.GetCount(), 4u);
     EXPECT_EQ(*g_memoList.begin(), &hiddenSecret->m_memo);
-    EXPECT_EQ(hiddenSecret->m_memo.m_owner, hiddenSecret);
+    EXPECT_EQ(WindowOf(&hiddenSecret->m_memo), hiddenSecret);
     EXPECT_FALSE(hiddenSecret->isVisible());
     EXPECT_TRUE(plain->isVisible());
     EXPECT_EQ(hiddenSecret->windowTitle(), QStringLiteral("Fusenpad"));
