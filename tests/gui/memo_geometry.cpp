@@ -364,3 +364,21 @@ TEST_F(MemoWndTest, NoteEntersAndLeavesTheList)
     EXPECT_TRUE(guard.isNull());
     EXPECT_EQ(g_memoList.GetCount(), 3u);
 }
+
+TEST_F(MemoWndTest, ARecordKnowsItsWindowOnlyWhileTheWindowLives)
+{
+    CMemoWnd* window = Make(10, 10, 50, 50);
+    const CMemo* record = &window->m_memo;
+    CMemo copy;
+    copy.Copy(*record);
+    EXPECT_EQ(WindowOf(record), window);
+    EXPECT_EQ(WindowOf(&copy), nullptr) << "a copy of the record is no note of its own";
+
+    window->ApplyMemo(&copy);
+    EXPECT_EQ(WindowOf(record), window);
+
+    std::erase(m_windows, window);
+    delete window;
+    EXPECT_EQ(WindowOf(record), nullptr);
+    EXPECT_EQ(g_memoList.CountMemos(-1, -1, -1), 0);
+}
