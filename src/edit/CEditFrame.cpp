@@ -446,85 +446,70 @@ bool CEditFrame::IsCommandChecked(int id) const
 
 void CEditFrame::OnInitMenuPopup(QMenu* menu)
 {
-    const QList<QAction*> actions = menu ? menu->actions() : m_actions.values();
-    for (QAction* a : actions) {
-        if (a->isSeparator() || a->menu())
-            continue;
-        const int id = a->data().toInt();
-        a->setEnabled(IsCommandEnabled(id));
-        switch (id) {
-        case ID_ALARM:
-        case ID_VIEW_MAINBAR:
-        case ID_VIEW_EDITBAR:
-        case ID_VIEW_ALARMBAR:
-        case ID_VIEW_INPUTBAR:
-        case ID_VIEW_STATUS_BAR:
-            SetMenuCheck(a, IsCommandChecked(id));
-            break;
-        default:
-            break;
-        }
-    }
+    UpdateMenuCommands(menu ? menu->actions() : m_actions.values(), *this);
     m_wndAlarmBar->SetAlarmCheck(m_memo.m_alarm != 0);
+}
+
+struct CEditFrame::CommandEntry {
+    int id;
+    void (*run)(CEditFrame& f, int id);
+};
+
+const CEditFrame::CommandEntry* CEditFrame::FindCommand(int id)
+{
+    static constexpr auto toggle = [](QWidget* bar) { bar->setVisible(bar->isHidden()); };
+    static const CommandEntry table[] = {
+        { ID_EDIT_SAVE,
+            [](CEditFrame& f, int) {
+                if (f.SaveMemo())
+                    f.close();
+            } },
+        { ID_EDIT_CONTINUE, [](CEditFrame& f, int) { f.OnSaveAndContinue(); } },
+        { ID_EDIT_QUIT, [](CEditFrame& f, int) { f.close(); } },
+        { ID_ALARM, [](CEditFrame& f, int) { f.m_memo.m_alarm = f.m_memo.m_alarm ? 0 : 1; } },
+        { ID_STYLE_EDIT,
+            [](CEditFrame& f, int) {
+                RunStyleEditDialog(&f);
+                // The style edit dialog may have changed the list: rebuild, then keep the file in step.
+                f.FillStyleCombo();
+                SaveStyleFile();
+            } },
+        { ID_VIEW_MAINBAR, [](CEditFrame& f, int) { toggle(f.m_wndToolBar); } },
+        { ID_VIEW_EDITBAR, [](CEditFrame& f, int) { toggle(f.m_wndEditBar); } },
+        { ID_VIEW_ALARMBAR, [](CEditFrame& f, int) { toggle(f.m_alarmDock); } },
+        { ID_VIEW_INPUTBAR, [](CEditFrame& f, int) { toggle(f.m_inputDock); } },
+        { ID_VIEW_STATUS_BAR, [](CEditFrame& f, int) { toggle(f.statusBar()); } },
+        { ID_HELP_CONTENTS, [](CEditFrame&, int) { PostToMainFrame(ID_DEFAULT_HELP); } },
+        { ID_HELP_EDIT, [](CEditFrame&, int) { OpenHelpPage(QString::fromLatin1(HelpPage::kEdit)); } },
+        { ID_HELP, [](CEditFrame&, int) { OpenHelpPage(QString::fromLatin1(HelpPage::kEdit)); } },
+        { ID_CONTEXT_HELP, [](CEditFrame&, int) { OpenContextHelp(); } },
+        { ID_APP_ABOUT,
+            [](CEditFrame&, int) {
+                if (IProgramHost* host = ProgramHost())
+                    host->ShowVersion();
+            } },
+        // The editor's own commands.
+        { ID_EDIT_UNDO, [](CEditFrame& f, int id) { f.m_wndView->OnCommand(id); } },
+        { ID_EDIT_CUT, [](CEditFrame& f, int id) { f.m_wndView->OnCommand(id); } },
+        { ID_EDIT_COPY, [](CEditFrame& f, int id) { f.m_wndView->OnCommand(id); } },
+        { ID_EDIT_PASTE, [](CEditFrame& f, int id) { f.m_wndView->OnCommand(id); } },
+        { ID_EDIT_CLEAR, [](CEditFrame& f, int id) { f.m_wndView->OnCommand(id); } },
+        { ID_EDIT_SELECT_ALL, [](CEditFrame& f, int id) { f.m_wndView->OnCommand(id); } },
+    };
+    return FindCommandRow(table, id);
+}
+
+bool CEditFrame::HasCommand(int id) const
+{
+    return FindCommand(id) != nullptr;
 }
 
 void CEditFrame::OnCommand(int id)
 {
     if (!IsCommandEnabled(id))
         return;
-    switch (id) {
-    case ID_EDIT_SAVE:
-        if (SaveMemo())
-            close();
-        break;
-    case ID_EDIT_CONTINUE:
-        OnSaveAndContinue();
-        break;
-    case ID_EDIT_QUIT:
-        close();
-        break;
-    case ID_ALARM:
-        m_memo.m_alarm = m_memo.m_alarm ? 0 : 1;
-        break;
-    case ID_STYLE_EDIT:
-        RunStyleEditDialog(this);
-        // The style edit dialog may have changed the list: rebuild, then keep the file in step.
-        FillStyleCombo();
-        SaveStyleFile();
-        break;
-    case ID_VIEW_MAINBAR:
-        m_wndToolBar->setVisible(m_wndToolBar->isHidden());
-        break;
-    case ID_VIEW_EDITBAR:
-        m_wndEditBar->setVisible(m_wndEditBar->isHidden());
-        break;
-    case ID_VIEW_ALARMBAR:
-        m_alarmDock->setVisible(m_alarmDock->isHidden());
-        break;
-    case ID_VIEW_INPUTBAR:
-        m_inputDock->setVisible(m_inputDock->isHidden());
-        break;
-    case ID_VIEW_STATUS_BAR:
-        statusBar()->setVisible(statusBar()->isHidden());
-        break;
-    case ID_HELP_CONTENTS:
-        PostToMainFrame(ID_DEFAULT_HELP);
-        break;
-    case ID_HELP_EDIT:
-    case ID_HELP:
-        OpenHelpPage(QString::fromLatin1(HelpPage::kEdit));
-        break;
-    case ID_CONTEXT_HELP:
-        OpenContextHelp();
-        break;
-    case ID_APP_ABOUT:
-        if (IProgramHost* host = ProgramHost())
-            host->ShowVersion();
-        break;
-    default:
-        m_wndView->OnCommand(id);
-        break;
-    }
+    if (const CommandEntry* e = FindCommand(id))
+        e->run(*this, id);
     OnInitMenuPopup(nullptr);
 }
 

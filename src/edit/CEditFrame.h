@@ -7,6 +7,7 @@
 
 #include "memo/CMemoWnd.h"
 #include "model/CMemo.h"
+#include "platform/ICommandTarget.h"
 
 class CAlarmBar;
 class CBusyGuard;
@@ -21,7 +22,7 @@ class QToolBar;
 
 // The edit window: works on a private copy of a record and writes it back on save.
 // Deletes itself when closed.
-class CEditFrame : public QMainWindow {
+class CEditFrame : public QMainWindow, public ICommandTarget {
     Q_OBJECT
 public:
     // Copies the record; m_pEditMemoWnd = its owner (nullptr for a new note).
@@ -49,8 +50,9 @@ public:
 
     void OnCommand(int id);
     void OnInitMenuPopup(QMenu* menu); // nullptr: every command of the window
-    bool IsCommandEnabled(int id) const;
-    bool IsCommandChecked(int id) const;
+    bool HasCommand(int id) const override;
+    bool IsCommandEnabled(int id) const override;
+    bool IsCommandChecked(int id) const override;
     QAction* CommandAction(int id) const; // the menu item, button and accelerator of the id
 
     // The keyboard indicator panes, by id 59142 (kana), 59137, 59138, 59139.
@@ -62,6 +64,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct CommandEntry;
+    static const CommandEntry* FindCommand(int id);
+
     void BuildMenu();
     void BuildBars();
     void BuildStatusBar();

@@ -404,67 +404,73 @@ void CMainFrame::SetMenuEnabled(QMenu* menu, bool enabled)
 
 void CMainFrame::OnInitMenuPopup(QMenu* menu)
 {
-    if (QAction* a = FindMenuAction(menu, ID_MEMO_FROMCLIP))
-        a->setEnabled(ClipboardHasText());
-    if (QAction* a = FindMenuAction(menu, ID_SHOW_NORMAL))
-        a->setEnabled(g_memoList.CountMemos(1, 0, -1) > 0);
-    if (QAction* a = FindMenuAction(menu, ID_SHOW_SECRET))
-        a->setEnabled(g_memoList.CountMemos(1, 1, -1) > 0);
+    UpdateMenuCommands(menu, *this);
+}
+
+struct CMainFrame::CommandEntry {
+    int id;
+    void (*run)(CMainFrame& f, int id);
+};
+
+const CMainFrame::CommandEntry* CMainFrame::FindCommand(int id)
+{
+    static const CommandEntry table[] = {
+        { ID_MEMO_NEW, [](CMainFrame& f, int) { f.EditMemo(nullptr); } },
+        { ID_MEMO_FROMCLIP, [](CMainFrame& f, int) { f.CreateFromClipboard(); } },
+        { ID_SHOW_NORMAL, [](CMainFrame& f, int id) { f.ShowMemos(id); } },
+        { ID_HIDE_ALL, [](CMainFrame& f, int id) { f.ShowMemos(id); } },
+        { ID_SHOW_SECRET, [](CMainFrame& f, int id) { f.ShowMemos(id); } },
+        { ID_HIDE_SECRET, [](CMainFrame& f, int id) { f.ShowMemos(id); } },
+        { ID_FIX_ALL, [](CMainFrame& f, int id) { f.FixAllMemos(id); } },
+        { ID_UNFIX_ALL, [](CMainFrame& f, int id) { f.FixAllMemos(id); } },
+        { ID_ARRANGE_LEFT, [](CMainFrame& f, int id) { f.ArrangeMemos(id); } },
+        { ID_ARRANGE_RIGHT, [](CMainFrame& f, int id) { f.ArrangeMemos(id); } },
+        { ID_APP_VERSION, [](CMainFrame& f, int) { f.ShowVersion(); } },
+        { ID_MEMO_SEARCH,
+            [](CMainFrame& f, int) {
+                if (CMemoWnd* found = RunSearchDialog(&f))
+                    f.EditMemo(&found->m_memo);
+            } },
+        { ID_MEMO_RESTORE, [](CMainFrame& f, int) { RunTrashDialog(&f); } },
+        { ID_OPTIONS, [](CMainFrame& f, int) { f.ShowOptions(); } },
+        { ID_APP_EXIT, [](CMainFrame& f, int) { f.RequestExit(); } },
+        { ID_HELP_INDEX, [](CMainFrame&, int) { OpenHelpPage(QString::fromLatin1(HelpPage::kContents)); } },
+        { ID_DEFAULT_HELP, [](CMainFrame&, int) { OpenHelpPage(QString::fromLatin1(HelpPage::kContents)); } },
+        // The main frame has no window of its own: the help is that of the window in front.
+        { ID_HELP, [](CMainFrame&, int) { OpenHelpPage(HelpPageOfWindow(QApplication::activeWindow())); } },
+        { ID_CONTEXT_HELP, [](CMainFrame&, int) { OpenContextHelp(); } },
+    };
+    return FindCommandRow(table, id);
+}
+
+bool CMainFrame::HasCommand(int id) const
+{
+    return FindCommand(id) != nullptr;
+}
+
+bool CMainFrame::IsCommandEnabled(int id) const
+{
+    switch (id) {
+    case ID_MEMO_FROMCLIP:
+        return ClipboardHasText();
+    case ID_SHOW_NORMAL:
+        return g_memoList.CountMemos(1, 0, -1) > 0;
+    case ID_SHOW_SECRET:
+        return g_memoList.CountMemos(1, 1, -1) > 0;
+    default:
+        return true;
+    }
+}
+
+bool CMainFrame::IsCommandChecked(int) const
+{
+    return false;
 }
 
 void CMainFrame::OnCommand(int id)
 {
-    switch (id) {
-    case ID_MEMO_NEW:
-        EditMemo(nullptr);
-        break;
-    case ID_MEMO_FROMCLIP:
-        CreateFromClipboard();
-        break;
-    case ID_SHOW_NORMAL:
-    case ID_HIDE_ALL:
-    case ID_SHOW_SECRET:
-    case ID_HIDE_SECRET:
-        ShowMemos(id);
-        break;
-    case ID_FIX_ALL:
-    case ID_UNFIX_ALL:
-        FixAllMemos(id);
-        break;
-    case ID_ARRANGE_LEFT:
-    case ID_ARRANGE_RIGHT:
-        ArrangeMemos(id);
-        break;
-    case ID_APP_VERSION:
-        ShowVersion();
-        break;
-    case ID_MEMO_SEARCH:
-        if (CMemoWnd* found = RunSearchDialog(this))
-            EditMemo(&found->m_memo);
-        break;
-    case ID_MEMO_RESTORE:
-        RunTrashDialog(this);
-        break;
-    case ID_OPTIONS:
-        ShowOptions();
-        break;
-    case ID_APP_EXIT:
-        RequestExit();
-        break;
-    case ID_HELP_INDEX:
-    case ID_DEFAULT_HELP:
-        OpenHelpPage(QString::fromLatin1(HelpPage::kContents));
-        break;
-    case ID_HELP:
-        // The main frame has no window of its own: the help is that of the window in front.
-        OpenHelpPage(HelpPageOfWindow(QApplication::activeWindow()));
-        break;
-    case ID_CONTEXT_HELP:
-        OpenContextHelp();
-        break;
-    default:
-        break;
-    }
+    if (const CommandEntry* e = FindCommand(id))
+        e->run(*this, id);
 }
 
 void CMainFrame::PostCommand(int id)

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "memo/IMemoHost.h"
+#include "platform/ICommandTarget.h"
 
 class CMemo;
 class CTrayFallbackWnd;
@@ -14,7 +15,7 @@ class QMenu;
 class TrayWatcher;
 
 // The hidden main window: tray icon, program-wide note operations, hotkeys, time signal.
-class CMainFrame : public QWidget, public IMemoHost {
+class CMainFrame : public QWidget, public IMemoHost, public ICommandTarget {
     Q_OBJECT
 public:
     CMainFrame();
@@ -41,6 +42,9 @@ public:
     void PostCommand(int id) override;
     QWidget* DialogOwner() override { return this; }
     void ShowNotice(const QString& text) override;
+    bool HasCommand(int id) const override;
+    bool IsCommandEnabled(int id) const override;
+    bool IsCommandChecked(int id) const override;
     void OnInitMenuPopup(QMenu* menu);
     // The normal exit path: saves, removes the tray icon, closes every note.
     void DestroyWindow();
@@ -95,6 +99,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    struct CommandEntry;
+    static const CommandEntry* FindCommand(int id);
+
     bool TrayAvailable() const;
     static void SetMenuEnabled(QMenu* menu, bool enabled);
     void WatchScreens();

@@ -682,10 +682,7 @@ void CMemoWnd::ShowMemoMenu(const QPoint& globalPos)
     int id = 0;
     {
         QMenu* menu = CreateMemoMenu(this);
-        QList<QMenu*> popups = menu->findChildren<QMenu*>();
-        popups.prepend(menu);
-        for (QMenu* popup : popups)
-            connect(popup, &QMenu::aboutToShow, this, [this, popup] { OnInitMenuPopup(popup); });
+        UpdateMenuCommandsOnShow(menu, *this);
         if (QAction* chosen = menu->exec(globalPos))
             id = chosen->data().toInt();
         delete menu;
@@ -697,62 +694,150 @@ void CMemoWnd::ShowMemoMenu(const QPoint& globalPos)
 
 void CMemoWnd::OnInitMenuPopup(QMenu* menu)
 {
-    const bool clip = ClipboardHasText();
+    UpdateMenuCommands(menu, *this);
+}
+
+// A command acts on the note itself (run) or, through the program, on every note (onHost).
+struct CMemoWnd::CommandEntry {
+    int id;
+    void (*run)(CMemoWnd& w, int id);
+    void (*onHost)(IMemoHost& host, CMemoWnd& w, int id);
+};
+
+const CMemoWnd::CommandEntry* CMemoWnd::FindCommand(int id)
+{
+    static const CommandEntry table[] = {
+        { ID_MEMO_SECRET,
+            [](CMemoWnd& w, int) {
+                w.m_memo.m_secret = !w.m_memo.m_secret;
+                NotifyMemoSecretChanged(&w);
+                if (w.m_memo.m_secret)
+                    w.hide();
+                g_bModified = 1;
+            },
+            nullptr },
+        { ID_MEMO_LOCK,
+            [](CMemoWnd& w, int) {
+                w.m_memo.m_locked = !w.m_memo.m_locked;
+                g_bModified = 1;
+            },
+            nullptr },
+        { ID_MEMO_AUTOSIZE,
+            [](CMemoWnd& w, int) {
+                w.m_memo.m_autoSize = !w.m_memo.m_autoSize;
+                if (w.m_memo.m_autoSize)
+                    w.AutoSize();
+                g_bModified = 1;
+            },
+            nullptr },
+        { ID_MEMO_HIDE, [](CMemoWnd& w, int) { w.hide(); }, nullptr },
+        { ID_MEMO_TOPMOST,
+            [](CMemoWnd& w, int) {
+                w.m_memo.m_zOrder = w.m_memo.m_zOrder == 1 ? 0 : 1;
+                SetWindowLayer(&w, w.m_memo.m_zOrder);
+                if (w.m_memo.m_zOrder != 1)
+                    RaiseTopmostMemos();
+                g_bModified = 1;
+            },
+            nullptr },
+        { ID_MEMO_DESKTOP,
+            [](CMemoWnd& w, int) {
+                w.m_memo.m_zOrder = w.m_memo.m_zOrder == 2 ? 0 : 2;
+                if (w.m_memo.m_zOrder == 2) {
+                    w.m_allowZOrder = 1;
+                    SetWindowLayer(&w, 2);
+                    w.m_allowZOrder = 0;
+                    RaiseTopmostMemos();
+                } else {
+                    SetWindowLayer(&w, 0);
+                }
+                g_bModified = 1;
+            },
+            nullptr },
+        { ID_MEMO_DUPLICATE, [](CMemoWnd& w, int) { DuplicateMemo(&w); }, nullptr },
+        { ID_MEMO_APPENDCLIP, [](CMemoWnd& w, int) { AppendFromClipboard(&w); }, nullptr },
+        { ID_MEMO_FRAME, [](CMemoWnd& w, int) { ChangeFrame(&w); }, nullptr },
+        { ID_MEMO_COLOR, [](CMemoWnd& w, int) { ChangeColors(&w); }, nullptr },
+        { ID_MEMO_FONT, [](CMemoWnd& w, int) { ChangeFont(&w); }, nullptr },
+        { ID_MEMO_SPACE, [](CMemoWnd& w, int) { ChangeSpacing(&w); }, nullptr },
+        { ID_MEMO_DELLOG, [](CMemoWnd& w, int) { DeleteMemo(&w, true); }, nullptr },
+        { ID_MEMO_DISCARD, [](CMemoWnd& w, int) { DeleteMemo(&w, false); }, nullptr },
+        { ID_MEMO_COPYCLIP, [](CMemoWnd& w, int) { CopyToClipboard(&w, false); }, nullptr },
+        { ID_MEMO_ADDCLIP, [](CMemoWnd& w, int) { CopyToClipboard(&w, true); }, nullptr },
+        { ID_MEMO_URL, [](CMemoWnd& w, int) { OpenUrl(&w); }, nullptr },
+        { ID_MEMO_ADDSTYLE, [](CMemoWnd& w, int) { RegisterStyle(&w); }, nullptr },
+        { ID_HELP, [](CMemoWnd&, int) { OpenHelpPage(QString::fromLatin1(HelpPage::kNotes)); }, nullptr },
+        { ID_CONTEXT_HELP, [](CMemoWnd&, int) { OpenContextHelp(); }, nullptr },
+        { ID_MEMO_NEW, nullptr, [](IMemoHost& h, CMemoWnd&, int) { h.EditMemo(nullptr); } },
+        { ID_MEMO_FROMCLIP, nullptr, [](IMemoHost& h, CMemoWnd&, int) { h.CreateFromClipboard(); } },
+        { ID_MEMO_EDIT, nullptr, [](IMemoHost& h, CMemoWnd& w, int) { h.EditMemo(&w.m_memo); } },
+        { ID_ARRANGE_LEFT, nullptr, [](IMemoHost& h, CMemoWnd&, int id) { h.ArrangeMemos(id); } },
+        { ID_ARRANGE_RIGHT, nullptr, [](IMemoHost& h, CMemoWnd&, int id) { h.ArrangeMemos(id); } },
+        { ID_FIX_ALL, nullptr, [](IMemoHost& h, CMemoWnd&, int id) { h.FixAllMemos(id); } },
+        { ID_UNFIX_ALL, nullptr, [](IMemoHost& h, CMemoWnd&, int id) { h.FixAllMemos(id); } },
+        { ID_SHOW_NORMAL, nullptr, [](IMemoHost& h, CMemoWnd&, int id) { h.ShowMemos(id); } },
+        { ID_HIDE_ALL, nullptr, [](IMemoHost& h, CMemoWnd&, int id) { h.ShowMemos(id); } },
+        { ID_SHOW_SECRET, nullptr, [](IMemoHost& h, CMemoWnd&, int id) { h.ShowMemos(id); } },
+        { ID_HIDE_SECRET, nullptr, [](IMemoHost& h, CMemoWnd&, int id) { h.ShowMemos(id); } },
+        { ID_HELP_CONTENTS, nullptr, [](IMemoHost& h, CMemoWnd&, int) { h.PostCommand(ID_DEFAULT_HELP); } },
+        { ID_APP_VERSION, nullptr, [](IMemoHost& h, CMemoWnd&, int) { h.ShowVersion(); } },
+        { ID_OPTIONS, nullptr, [](IMemoHost& h, CMemoWnd&, int) { h.ShowOptions(); } },
+        { ID_APP_EXIT, nullptr, [](IMemoHost& h, CMemoWnd&, int) { h.OnCommand(ID_APP_EXIT); } },
+    };
+    return FindCommandRow(table, id);
+}
+
+bool CMemoWnd::HasCommand(int id) const
+{
+    return FindCommand(id) != nullptr;
+}
+
+bool CMemoWnd::IsCommandEnabled(int id) const
+{
     auto count
         = [](int hidden, int secret, int locked) { return g_memoList.CountMemos(hidden, secret, locked); };
-    for (QAction* a : menu->actions()) {
-        if (a->menu() || a->isSeparator())
-            continue;
-        switch (a->data().toInt()) {
-        case ID_MEMO_FROMCLIP:
-        case ID_MEMO_APPENDCLIP:
-        case ID_MEMO_ADDCLIP:
-            a->setEnabled(clip);
-            break;
-        case ID_MEMO_SECRET:
-            SetMenuCheck(a, m_memo.m_secret != 0);
-            break;
-        case ID_MEMO_LOCK:
-            SetMenuCheck(a, m_memo.m_locked != 0);
-            break;
-        case ID_MEMO_AUTOSIZE:
-            SetMenuCheck(a, m_memo.m_autoSize != 0);
-            break;
-        case ID_MEMO_TOPMOST:
-            SetMenuCheck(a, m_memo.m_zOrder == 1);
-            break;
-        case ID_MEMO_DESKTOP:
-            SetMenuCheck(a, m_memo.m_zOrder == 2);
-            break;
-        case ID_ARRANGE_LEFT:
-        case ID_ARRANGE_RIGHT:
-            a->setEnabled(count(0, -1, 0) >= 2);
-            break;
-        case ID_SHOW_NORMAL:
-            a->setEnabled(count(1, 0, -1) >= 1);
-            break;
-        case ID_HIDE_ALL:
-            a->setEnabled(count(0, -1, -1) >= 1);
-            break;
-        case ID_FIX_ALL:
-            a->setEnabled(count(0, -1, 0) >= 1);
-            break;
-        case ID_UNFIX_ALL:
-            a->setEnabled(count(0, -1, 1) >= 1);
-            break;
-        case ID_SHOW_SECRET:
-            a->setEnabled(count(1, 1, -1) >= 1);
-            break;
-        case ID_HIDE_SECRET:
-            a->setEnabled(count(0, 1, -1) >= 1);
-            break;
-        case ID_MEMO_URL:
-            a->setEnabled(FindUrl(m_memo.m_text));
-            break;
-        default:
-            a->setEnabled(true);
-            break;
-        }
+    switch (id) {
+    case ID_MEMO_FROMCLIP:
+    case ID_MEMO_APPENDCLIP:
+    case ID_MEMO_ADDCLIP:
+        return ClipboardHasText();
+    case ID_ARRANGE_LEFT:
+    case ID_ARRANGE_RIGHT:
+        return count(0, -1, 0) >= 2;
+    case ID_SHOW_NORMAL:
+        return count(1, 0, -1) >= 1;
+    case ID_HIDE_ALL:
+        return count(0, -1, -1) >= 1;
+    case ID_FIX_ALL:
+        return count(0, -1, 0) >= 1;
+    case ID_UNFIX_ALL:
+        return count(0, -1, 1) >= 1;
+    case ID_SHOW_SECRET:
+        return count(1, 1, -1) >= 1;
+    case ID_HIDE_SECRET:
+        return count(0, 1, -1) >= 1;
+    case ID_MEMO_URL:
+        return FindUrl(m_memo.m_text);
+    default:
+        return true;
+    }
+}
+
+bool CMemoWnd::IsCommandChecked(int id) const
+{
+    switch (id) {
+    case ID_MEMO_SECRET:
+        return m_memo.m_secret != 0;
+    case ID_MEMO_LOCK:
+        return m_memo.m_locked != 0;
+    case ID_MEMO_AUTOSIZE:
+        return m_memo.m_autoSize != 0;
+    case ID_MEMO_TOPMOST:
+        return m_memo.m_zOrder == 1;
+    case ID_MEMO_DESKTOP:
+        return m_memo.m_zOrder == 2;
+    default:
+        return false;
     }
 }
 
@@ -760,129 +845,13 @@ void CMemoWnd::OnCommand(int id)
 {
     // Commands act on the note as it really looks, never on a blink phase.
     Blink(false);
-    IMemoHost* main = MemoHost();
-    switch (id) {
-    case ID_MEMO_SECRET:
-        m_memo.m_secret = !m_memo.m_secret;
-        NotifyMemoSecretChanged(this);
-        if (m_memo.m_secret)
-            hide();
-        g_bModified = 1;
-        break;
-    case ID_MEMO_LOCK:
-        m_memo.m_locked = !m_memo.m_locked;
-        g_bModified = 1;
-        break;
-    case ID_MEMO_AUTOSIZE:
-        m_memo.m_autoSize = !m_memo.m_autoSize;
-        if (m_memo.m_autoSize)
-            AutoSize();
-        g_bModified = 1;
-        break;
-    case ID_MEMO_HIDE:
-        hide();
-        break;
-    case ID_MEMO_TOPMOST:
-        m_memo.m_zOrder = m_memo.m_zOrder == 1 ? 0 : 1;
-        SetWindowLayer(this, m_memo.m_zOrder);
-        if (m_memo.m_zOrder != 1)
-            RaiseTopmostMemos();
-        g_bModified = 1;
-        break;
-    case ID_MEMO_DESKTOP:
-        m_memo.m_zOrder = m_memo.m_zOrder == 2 ? 0 : 2;
-        if (m_memo.m_zOrder == 2) {
-            m_allowZOrder = 1;
-            SetWindowLayer(this, 2);
-            m_allowZOrder = 0;
-            RaiseTopmostMemos();
-        } else {
-            SetWindowLayer(this, 0);
-        }
-        g_bModified = 1;
-        break;
-    case ID_MEMO_DUPLICATE:
-        DuplicateMemo(this);
-        break;
-    case ID_MEMO_APPENDCLIP:
-        AppendFromClipboard(this);
-        break;
-    case ID_MEMO_FRAME:
-        ChangeFrame(this);
-        break;
-    case ID_MEMO_COLOR:
-        ChangeColors(this);
-        break;
-    case ID_MEMO_FONT:
-        ChangeFont(this);
-        break;
-    case ID_MEMO_SPACE:
-        ChangeSpacing(this);
-        break;
-    case ID_MEMO_DELLOG:
-    case ID_MEMO_DISCARD:
-        DeleteMemo(this, id == ID_MEMO_DELLOG);
-        break;
-    case ID_MEMO_COPYCLIP:
-    case ID_MEMO_ADDCLIP:
-        CopyToClipboard(this, id == ID_MEMO_ADDCLIP);
-        break;
-    case ID_MEMO_URL:
-        OpenUrl(this);
-        break;
-    case ID_MEMO_ADDSTYLE:
-        RegisterStyle(this);
-        break;
-    case ID_HELP:
-        OpenHelpPage(QString::fromLatin1(HelpPage::kNotes));
-        break;
-    case ID_CONTEXT_HELP:
-        OpenContextHelp();
-        break;
-    default:
-        if (!main)
-            break;
-        switch (id) {
-        case ID_MEMO_NEW:
-            main->EditMemo(nullptr);
-            break;
-        case ID_MEMO_FROMCLIP:
-            main->CreateFromClipboard();
-            break;
-        case ID_MEMO_EDIT:
-            main->EditMemo(&m_memo);
-            break;
-        case ID_ARRANGE_LEFT:
-        case ID_ARRANGE_RIGHT:
-            main->ArrangeMemos(id);
-            break;
-        case ID_FIX_ALL:
-        case ID_UNFIX_ALL:
-            main->FixAllMemos(id);
-            break;
-        case ID_SHOW_NORMAL:
-        case ID_HIDE_ALL:
-        case ID_SHOW_SECRET:
-        case ID_HIDE_SECRET:
-            main->ShowMemos(id);
-            break;
-        case ID_HELP_CONTENTS:
-            main->PostCommand(ID_DEFAULT_HELP);
-            break;
-        case ID_APP_VERSION:
-            main->ShowVersion();
-            break;
-        case ID_OPTIONS:
-            main->ShowOptions();
-            break;
-        case ID_APP_EXIT:
-            main->OnCommand(ID_APP_EXIT);
-            break;
-        default:
-            break;
-        }
-        break;
-    }
+    const CommandEntry* e = FindCommand(id);
+    if (!e)
+        return;
+    if (e->run)
+        e->run(*this, id);
+    else if (IMemoHost* host = MemoHost())
+        e->onHost(*host, *this, id);
 }
 
 void RaiseTopmostMemos()

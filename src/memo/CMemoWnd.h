@@ -7,13 +7,14 @@
 #include <QWidget>
 
 #include "model/CMemo.h"
+#include "platform/ICommandTarget.h"
 
 class QMenu;
 class CMemoText;
 
 // A note on the desktop: a frameless top-level window that paints its frame,
 // background and text itself. DestroyMemo removes it and frees the object.
-class CMemoWnd : public QWidget {
+class CMemoWnd : public QWidget, public ICommandTarget {
     Q_OBJECT
 public:
     enum Showing { ShowNow, ShowLater };
@@ -57,6 +58,9 @@ public:
     COLORREF ShownBackColor() const;
 
     void OnCommand(int id);
+    bool HasCommand(int id) const override;
+    bool IsCommandEnabled(int id) const override;
+    bool IsCommandChecked(int id) const override;
     void OnInitMenuPopup(QMenu* menu);
     // Removes the note for good (delete commands).
     void DestroyMemo();
@@ -86,6 +90,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    struct CommandEntry;
+    static const CommandEntry* FindCommand(int id);
+
     enum Edge { EdgeNone = 0, EdgeLeft = 1, EdgeTop = 2, EdgeRight = 4, EdgeBottom = 8, Caption = 16 };
     int HitTest(const QPoint& pos) const;
     void LayoutChildren();

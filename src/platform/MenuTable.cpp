@@ -1,7 +1,10 @@
 #include "MenuTable.h"
 
+#include "ICommandTarget.h"
+
 #include <QCoreApplication>
 #include <QMenu>
+#include <QtGlobal>
 
 void FillMenu(QMenu* menu, const std::vector<MenuEntry>& entries)
 {
@@ -35,4 +38,31 @@ void SetMenuCheck(QAction* action, bool checked)
 {
     action->setCheckable(checked);
     action->setChecked(checked);
+}
+
+void UpdateMenuCommands(const QList<QAction*>& actions, const ICommandTarget& target)
+{
+    for (QAction* a : actions) {
+        if (a->menu() || a->isSeparator())
+            continue;
+        const int id = a->data().toInt();
+        Q_ASSERT_X(
+            target.HasCommand(id), "UpdateMenuCommands", "a menu command its window does not handle");
+        a->setEnabled(target.IsCommandEnabled(id));
+        SetMenuCheck(a, target.IsCommandChecked(id));
+    }
+}
+
+void UpdateMenuCommands(QMenu* menu, const ICommandTarget& target)
+{
+    UpdateMenuCommands(menu->actions(), target);
+}
+
+void UpdateMenuCommandsOnShow(QMenu* menu, const ICommandTarget& target)
+{
+    QList<QMenu*> popups = menu->findChildren<QMenu*>();
+    popups.prepend(menu);
+    for (QMenu* popup : popups)
+        QObject::connect(
+            popup, &QMenu::aboutToShow, popup, [popup, &target] { UpdateMenuCommands(popup, target); });
 }
