@@ -60,7 +60,6 @@ void MoveToTrashBin(const CMemo& memo)
     std::vector<CMemo> records = ReadTrashBin();
     CMemo record;
     record.Copy(memo);
-    record.m_owner = nullptr;
     PushToTrash(records, record);
     WriteTrashBin(records);
 }

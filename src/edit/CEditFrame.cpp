@@ -45,6 +45,7 @@
 #include "text/Cp932.h"
 #include "text/DateFormat.h"
 #include "text/DateParser.h"
+#include "memo/MemoWindows.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ CEditFrame::CEditFrame(const CMemo* memo, QWidget* parent)
 {
     if (memo)
         m_memo.Copy(*memo);
-    m_pEditMemoWnd = memo ? memo->m_owner : nullptr;
+    m_pEditMemoWnd = memo ? WindowOf(memo) : nullptr;
     m_editMemoGuard = m_pEditMemoWnd;
     if (m_pEditMemoWnd) {
         m_editedRecord = &m_pEditMemoWnd->m_memo;

@@ -39,6 +39,7 @@
 #include "platform/WindowLayer.h"
 #include "resource.h"
 #include "text/Cp932.h"
+#include "memo/MemoWindows.h"
 
 static void InitIconResources()
 {
@@ -398,9 +399,9 @@ void CMainFrame::EditMemo(CMemo* memo)
         memo = g_styleList.PrepareNewMemo();
         memo->m_size = CMemoWnd::ClampToScreen(memo->m_size);
         SetNewMemoPos(memo);
-    } else if (memo->m_owner) {
+    } else if (CMemoWnd* window = WindowOf(memo)) {
         // Opening the note for editing acknowledges its alarm.
-        memo->m_owner->Blink(false);
+        window->Blink(false);
     }
     // Not a child window of the main frame: the options sheet, modal to the main frame only,
     // must not block an edit window opened meanwhile (by a hotkey). The window holds
@@ -444,8 +445,8 @@ void CMainFrame::ShowMemos(int id)
     // Showing a note may change the list (never here), so walk a snapshot of the windows.
     std::vector<CMemoWnd*> windows;
     for (CMemo* m : g_memoList)
-        if (m->m_owner)
-            windows.push_back(m->m_owner);
+        if (CMemoWnd* w = WindowOf(m))
+            windows.push_back(w);
     for (CMemoWnd* w : windows) {
         const bool visible = w->isVisible();
         const bool secret = w->m_memo.m_secret != 0;
@@ -481,7 +482,7 @@ void CMainFrame::ToggleShowAll()
 void CMainFrame::FixAllMemos(int id)
 {
     for (CMemo* m : g_memoList)
-        if (m->m_owner && m->m_owner->isVisible())
+        if (const CMemoWnd* w = WindowOf(m); w && w->isVisible())
             m->m_locked = id == ID_FIX_ALL ? 1 : 0;
     g_bModified = 1;
 }
@@ -489,11 +490,12 @@ void CMainFrame::FixAllMemos(int id)
 void CMainFrame::ActivateAllMemos()
 {
     for (CMemo* m : g_memoList) {
-        if (m->m_zOrder != 0 || !m->m_owner)
+        CMemoWnd* w = WindowOf(m);
+        if (m->m_zOrder != 0 || !w)
             continue;
-        m->m_owner->raise();
-        if (m->m_owner->isVisible())
-            m->m_owner->activateWindow();
+        w->raise();
+        if (w->isVisible())
+            w->activateWindow();
     }
 }
 
@@ -530,8 +532,8 @@ void CMainFrame::ShowOnAllDesktops(bool all)
 {
     // Hidden notes take the setting when they are shown next.
     for (CMemo* m : g_memoList)
-        if (m->m_owner && m->m_owner->isVisible())
-            SetOnAllDesktops(m->m_owner, all);
+        if (CMemoWnd* w = WindowOf(m); w && w->isVisible())
+            SetOnAllDesktops(w, all);
 }
 
 void CMainFrame::changeEvent(QEvent* event)
@@ -597,8 +599,8 @@ void CMainFrame::DestroyWindow()
     const bool nested = QApplication::activeModalWidget() || QApplication::activePopupWidget();
     std::vector<CMemoWnd*> windows;
     for (CMemo* m : g_memoList)
-        if (m->m_owner)
-            windows.push_back(m->m_owner);
+        if (CMemoWnd* w = WindowOf(m))
+            windows.push_back(w);
     for (CMemoWnd* w : windows) {
         if (nested) {
             w->hide();

@@ -9,6 +9,7 @@
 #include "platform/WindowLayer.h"
 #include "text/TextFold.h"
 #include "ui_searchdlg.h"
+#include "memo/MemoWindows.h"
 
 CSearchDlg::CSearchDlg(QWidget* parent)
     : QDialog(parent)
@@ -31,12 +32,13 @@ void CSearchDlg::FillList()
     m_ui->ctl1095->clear();
     m_found.clear();
     for (CMemo* memo : g_memoList) {
-        if (!memo->m_owner || memo->m_secret)
+        CMemoWnd* window = WindowOf(memo);
+        if (!window || memo->m_secret)
             continue;
         const QString text = FromCp932(memo->GetDisplayText());
         if (!ContainsFolded(text.toStdU32String(), needle))
             continue;
-        m_found.emplace_back(memo->m_owner);
+        m_found.emplace_back(window);
         m_ui->ctl1095->addItem(text.section(QRegularExpression(QStringLiteral("[\r\n]")), 0, 0));
     }
     // Nothing is chosen until the user picks a row: a chosen note blinks.

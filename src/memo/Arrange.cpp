@@ -8,6 +8,7 @@
 #include "model/CMemoList.h"
 #include "model/Settings.h"
 #include "resource.h"
+#include "MemoWindows.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ void ArrangeMemos(int id)
     std::vector<Entry> memos;
     CMemo* anchor = nullptr;
     for (CMemo* memo : g_memoList) {
-        if (!memo->m_owner || !memo->m_owner->isVisible() || memo->m_locked)
+        if (const CMemoWnd* w = WindowOf(memo); !w || !w->isVisible() || memo->m_locked)
             continue;
         memos.push_back({ memo, memo->m_pos.y, SortCont ? memo->GetDisplayText() : std::string() });
         if (!anchor || memo->m_pos.y < anchor->m_pos.y)
@@ -70,6 +71,6 @@ void ArrangeMemos(int id)
         const int top = previous ? previous->m_pos.y + previous->m_size.cy + gap : y;
         const int left = alignLeft ? x : x + width - memo->m_size.cx;
         memo->m_pos = CPoint { left, top };
-        memo->m_owner->ApplyPlacement(true);
+        WindowOf(memo)->ApplyPlacement(true);
     }
 }

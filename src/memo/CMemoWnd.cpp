@@ -34,6 +34,7 @@
 #include "platform/WindowCovering.h"
 #include "platform/WindowLayer.h"
 #include "resource.h"
+#include "MemoWindows.h"
 
 namespace {
 
@@ -41,8 +42,9 @@ constexpr int kBandX = CMemoWnd::kFrameX + 1;
 constexpr int kBandY = CMemoWnd::kFrameY + 1;
 constexpr int kCorner = 16; // length of a corner's resize zone along each edge
 
-bool IsHidden(const CMemoWnd* wnd)
+bool IsHidden(const CMemo* memo)
 {
+    const CMemoWnd* wnd = WindowOf(memo);
     return !wnd || !wnd->isVisible();
 }
 
@@ -68,7 +70,7 @@ CMemoWnd::CMemoWnd(const CMemo* memo, Showing showing)
     // Only note windows own notes, so the list needs the query once the first one exists.
     CMemoList::SetHiddenQuery(&IsHidden);
     m_memo.Copy(*memo);
-    m_memo.m_owner = this;
+    MemoWindows::Link(&m_memo, this);
 
     InstallMemoAccessible();
     setWindowTitle(QStringLiteral("Fusenpad"));
@@ -120,6 +122,7 @@ void CMemoWnd::ShowMade()
 CMemoWnd::~CMemoWnd()
 {
     g_memoList.Remove(&m_memo);
+    MemoWindows::Unlink(&m_memo);
 }
 
 void CMemoWnd::DestroyMemo()
@@ -197,8 +200,8 @@ void CMemoWnd::PlaceOnScreens()
     QList<QRect> taken;
     if (VisiblePlace(QRect(home, size()), ScreenRects()) != home)
         for (const CMemo* m : g_memoList)
-            if (m->m_owner && m->m_owner != this && m->m_owner->m_stranded && m->m_owner->isVisible())
-                taken << QRect(m->m_owner->m_strandedPlace, m->m_owner->size());
+            if (const CMemoWnd* w = WindowOf(m); w && w != this && w->m_stranded && w->isVisible())
+                taken << QRect(w->m_strandedPlace, w->size());
     const QPoint place = CascadedPlace(QRect(home, size()), ScreenRects(), taken, GridSize > 0 ? GridSize : 16);
     m_stranded = place != home;
     m_strandedPlace = place;
@@ -210,19 +213,19 @@ void CMemoWnd::PlaceAllOnScreens()
 {
     // Placed afresh in creation order: a place from before the change must not push others.
     for (CMemo* m : g_memoList)
-        if (m->m_owner)
-            m->m_owner->m_stranded = false;
+        if (CMemoWnd* w = WindowOf(m))
+            w->m_stranded = false;
     for (CMemo* m : g_memoList)
-        if (m->m_owner)
-            m->m_owner->PlaceOnScreens();
+        if (CMemoWnd* w = WindowOf(m))
+            w->PlaceOnScreens();
 }
 
 void CMemoWnd::TakePendingMoves()
 {
     for (CMemo* m : g_memoList)
-        if (m->m_owner && m->m_owner->m_foreignMoveEnd.isActive()) {
-            m->m_owner->m_foreignMoveEnd.stop();
-            m->m_owner->OnForeignMoveEnd();
+        if (CMemoWnd* w = WindowOf(m); w && w->m_foreignMoveEnd.isActive()) {
+            w->m_foreignMoveEnd.stop();
+            w->OnForeignMoveEnd();
         }
 }
 
@@ -298,7 +301,6 @@ void CMemoWnd::ApplyMemo(const CMemo* memo)
     Blink(false);
     hide();
     m_memo.Copy(*memo);
-    m_memo.m_owner = this;
     RefreshLooks();
     if (m_memo.m_autoSize)
         AutoSize();
@@ -659,8 +661,8 @@ void CMemoWnd::FocusNeighbour(bool forward)
 {
     std::vector<CMemoWnd*> shown;
     for (CMemo* m : g_memoList)
-        if (m->m_owner && m->m_owner->isVisible())
-            shown.push_back(m->m_owner);
+        if (CMemoWnd* w = WindowOf(m); w && w->isVisible())
+            shown.push_back(w);
     const auto at = std::find(shown.begin(), shown.end(), this);
     if (shown.size() < 2 || at == shown.end())
         return;
@@ -855,8 +857,8 @@ void CMemoWnd::OnCommand(int id)
 void RaiseTopmostMemos()
 {
     for (CMemo* memo : g_memoList) {
-        if (memo->m_zOrder != 1 || !memo->m_owner)
+        if (memo->m_zOrder != 1 || !WindowOf(memo))
             continue;
-        SetWindowLayer(memo->m_owner, 1);
+        SetWindowLayer(WindowOf(memo), 1);
     }
 }

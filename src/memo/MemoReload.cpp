@@ -8,6 +8,7 @@
 #include "model/CMemoList.h"
 #include "model/MemoMerge.h"
 #include "platform/WindowLayer.h"
+#include "MemoWindows.h"
 
 namespace {
 
@@ -17,7 +18,6 @@ void Update(CMemoWnd* window, const CMemo& record)
     const bool wasSecret = window->m_memo.m_secret != 0;
     const int layer = window->m_memo.m_zOrder;
     window->m_memo.Copy(record);
-    window->m_memo.m_owner = window;
     if (window->m_memo.m_zOrder != layer)
         SetWindowLayer(window, window->m_memo.m_zOrder);
     window->RefreshLooks();
@@ -47,7 +47,7 @@ void Apply(const MergeResult& result, const std::vector<const CMemo*>& ours, con
         CMemoWnd* window = nullptr;
         if (e.ours >= 0 && e.from != MergeEntry::From::OtherVersion) {
             kept[static_cast<std::size_t>(e.ours)] = true;
-            window = ours[static_cast<std::size_t>(e.ours)]->m_owner;
+            window = WindowOf(ours[static_cast<std::size_t>(e.ours)]);
             if (window && e.from == MergeEntry::From::Theirs)
                 Update(window, theirs[static_cast<std::size_t>(e.theirs)]);
         } else {
@@ -61,8 +61,8 @@ void Apply(const MergeResult& result, const std::vector<const CMemo*>& ours, con
             order.push_back(window);
     }
     for (std::size_t i = 0; i < ours.size(); ++i)
-        if (!kept[i] && ours[i]->m_owner)
-            ours[i]->m_owner->DestroyMemo();
+        if (CMemoWnd* w = kept[i] ? nullptr : WindowOf(ours[i]))
+            w->DestroyMemo();
     // The list takes the merged order, which the next save writes.
     g_memoList.RemoveAll();
     for (CMemoWnd* window : order)

@@ -8,7 +8,6 @@
 
 void CMemo::Copy(const CMemo& source)
 {
-    m_owner = source.m_owner;
     m_pos = source.m_pos;
     m_size = source.m_size;
     m_frameStyle = source.m_frameStyle;

@@ -7,7 +7,6 @@
 
 class CArchiveReader;
 class CArchiveWriter;
-class CMemoWnd; // the note window; defined by the window layer
 
 // The record of one note.
 class CMemo {
@@ -17,7 +16,6 @@ public:
 
     CMemo() = default;
 
-    CMemoWnd* m_owner = nullptr;
     CPoint m_pos;
     CSize m_size;
     std::int32_t m_frameStyle = 0;

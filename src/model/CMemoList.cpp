@@ -28,7 +28,7 @@ int CMemoList::CountMemos(int hidden, int secret, int locked) const
 {
     int count = 0;
     for (const CMemo* memo : m_items) {
-        const bool isHidden = s_hiddenQuery ? s_hiddenQuery(memo->m_owner) : memo->m_owner == nullptr;
+        const bool isHidden = !s_hiddenQuery || s_hiddenQuery(memo);
         if ((hidden == -1 || hidden == int(isHidden)) && (secret == -1 || secret == int(memo->m_secret != 0))
             && (locked == -1 || locked == int(memo->m_locked != 0)))
             ++count;

@@ -4,7 +4,6 @@
 #include <list>
 
 class CMemo;
-class CMemoWnd;
 
 // The records of all live notes in creation order; does not own them.
 class CMemoList {
@@ -26,9 +25,9 @@ public:
     // Counts records by window hidden, m_secret and m_locked; each filter 0, 1 or -1 for either.
     int CountMemos(int hidden, int secret, int locked) const;
 
-    // Whether a note's window is hidden; the window layer installs it. Without one, a record
-    // counts as hidden when it has no window.
-    using HiddenQuery = bool (*)(const CMemoWnd* owner);
+    // Whether a record's window is hidden; the window layer installs it. Without one, every
+    // record counts as hidden, as none has a window.
+    using HiddenQuery = bool (*)(const CMemo* memo);
     static void SetHiddenQuery(HiddenQuery query);
 
 private:

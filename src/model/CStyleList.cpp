@@ -8,7 +8,6 @@ CMemo* CStyleList::PrepareNewMemo()
 {
     const CMemoStl style = m_items.empty() ? CMemoStl::BuiltInDefault() : *m_items.front();
     CMemo& memo = m_prototype;
-    memo.m_owner = nullptr;
     memo.m_secret = 0;
     memo.m_alarm = 0;
     memo.m_locked = 0;

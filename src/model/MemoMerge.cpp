@@ -64,7 +64,6 @@ CMemo OtherVersionOf(const CMemo& theirs, const std::string& stamp, int offset)
 {
     CMemo copy;
     copy.Copy(theirs);
-    copy.m_owner = nullptr;
     copy.m_pos.x += offset;
     copy.m_pos.y += offset;
     copy.m_text = cp932::FromUtf8("（別の版 " + stamp + "）") + "\r\n" + theirs.m_text;
@@ -90,7 +89,6 @@ std::vector<CMemo> MergedMemos(const MergeResult& result, const std::vector<cons
         }
         CMemo record;
         record.Copy(e.from == MergeEntry::From::Ours ? *ours[e.ours] : theirs[e.theirs]);
-        record.m_owner = nullptr;
         merged.push_back(std::move(record));
     }
     return merged;

@@ -18,6 +18,7 @@
 #include "model/CStyleList.h"
 #include "model/MemoFile.h"
 #include "platform/Codec.h"
+#include "memo/MemoWindows.h"
 
 namespace {
 
@@ -59,8 +60,8 @@ TEST_F(CommandTest, DuplicateGoesBelowUnlockedAndUpdatedNow)
     DuplicateMemo(original);
     ASSERT_EQ(g_memoList.GetCount(), 2u);
     CMemo* copy = *std::next(g_memoList.begin());
-    ASSERT_NE(copy->m_owner, original);
-    EXPECT_EQ(copy->m_owner->geometry(), QRect(100, 204, 120, 100));
+    ASSERT_NE(WindowOf(copy), original);
+    EXPECT_EQ(WindowOf(copy)->geometry(), QRect(100, 204, 120, 100));
     EXPECT_EQ(copy->m_locked, 0);
     EXPECT_EQ(copy->m_text, "copy me");
     EXPECT_EQ(copy->m_frameStyle, 13);
@@ -78,7 +79,7 @@ TEST_F(CommandTest, DuplicateNearTheBottomStaysOnTheScreen)
     CMemoWnd* original = Make(40, screen.bottom() + 1 - 120, 80, 96);
     DuplicateMemo(original);
     CMemo* copy = *std::next(g_memoList.begin());
-    EXPECT_EQ(copy->m_owner->geometry().bottom(), screen.bottom());
+    EXPECT_EQ(WindowOf(copy)->geometry().bottom(), screen.bottom());
     EXPECT_EQ(copy->m_pos.y, screen.bottom() + 1 - 96);
 }
 

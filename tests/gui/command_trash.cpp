@@ -7,6 +7,7 @@
 #include "memo/MemoCommands.h"
 #include "model/MemoTrash.h"
 #include "platform/MessageBox.h"
+#include "memo/MemoWindows.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ TEST_F(CommandTest, DamagedTrashIsSetAsideOnceAndNeverHoldsTheDeletion)
     MessageBox::setNextAnswer(MessageBox::AnswerOk);
     MessageBox::Show(QStringLiteral("-"), MessageBox::Information);
     ASSERT_EQ(g_memoList.GetCount(), 1u);
-    DeleteMemo((*g_memoList.begin())->m_owner, false);
+    DeleteMemo(WindowOf((*g_memoList.begin())), false);
     EXPECT_EQ(MessageBox::lastText(), QStringLiteral("-"));
     EXPECT_EQ(QDir(m_dir.path()).entryList({ QStringLiteral("MemoTrash.dat.broken-*") }).size(), 1);
     const std::vector<CMemo> trash = TrashAt(g_startDir);

@@ -14,6 +14,7 @@
 #include "edit/CInputBar.h"
 #include "edit_fixture.h"
 #include "resource.h"
+#include "memo/MemoWindows.h"
 
 namespace {
 
@@ -204,7 +205,7 @@ TEST_F(EditTest, SavingANewNoteMakesItAndWritesTheFile)
 
     ASSERT_EQ(g_memoList.GetCount(), 1u);
     const CMemo* made = *g_memoList.begin();
-    EXPECT_NE(made->m_owner, nullptr);
+    EXPECT_NE(WindowOf(made), nullptr);
     EXPECT_EQ(made->m_pos, (CPoint { 80, 80 }));
     EXPECT_EQ(made->m_text, ToCp932(QString::fromUtf8("一行目\r\n二行目")));
     EXPECT_EQ(made->m_updated, COleDateTime(1997, 6, 1, 9, 5, 3));

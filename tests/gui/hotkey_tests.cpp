@@ -14,6 +14,7 @@
 #include "edit/CEditFrame.h"
 #include "main/CMainFrame.h"
 #include "memo/CMemoWnd.h"
+#include "memo/MemoWindows.h"
 #include "model/CMemoList.h"
 #include "model/Settings.h"
 #include "note_helpers.h"
@@ -319,7 +320,7 @@ TEST_F(HotKeyFrameTest, ActionsRunWhileBusy)
     EXPECT_TRUE(note->isVisible());
 
     m_frame->OnHotKey(kActivateId);
-    CMemoWnd* last = (*std::next(g_memoList.begin()))->m_owner;
+    CMemoWnd* last = WindowOf(*std::next(g_memoList.begin()));
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == last; }, 2000));
 }
 

@@ -29,6 +29,7 @@
 #include "platform/MenuTable.h"
 #include "platform/MessageBox.h"
 #include "resource.h"
+#include "memo/MemoWindows.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ protected:
     {
         std::vector<CMemoWnd*> windows;
         for (CMemo* m : g_memoList)
-            windows.push_back(m->m_owner);
+            windows.push_back(WindowOf(m));
         for (CMemoWnd* w : windows)
             delete w;
     }
@@ -78,7 +79,7 @@ protected:
     {
         std::vector<bool> v;
         for (CMemo* m : g_memoList)
-            v.push_back(m->m_owner->isVisible());
+            v.push_back(WindowOf(m)->isVisible());
         return v;
     }
 
@@ -390,7 +391,7 @@ TEST_F(MainFrameTest, ChangesWhoseSaveFailedAreWrittenAtTheExit)
 
     QApplication::clipboard()->setText(QStringLiteral("appended"));
     MessageBox::setNextAnswer(MessageBox::AnswerOk);
-    AppendFromClipboard((*g_memoList.begin())->m_owner);
+    AppendFromClipboard(WindowOf((*g_memoList.begin())));
     expectFailedSave("append from the clipboard");
 
     CMemo fresh;

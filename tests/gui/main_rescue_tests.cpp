@@ -20,6 +20,7 @@
 #include "note_helpers.h"
 #include "platform/MessageBox.h"
 #include "platform/SingleInstance.h"
+#include "memo/MemoWindows.h"
 
 namespace {
 
@@ -185,7 +186,7 @@ TEST_F(RescueTest, MenuExitThatKeepsTheNotesNowhereIsCalledOff)
         frame.DestroyWindow();
         EXPECT_TRUE(MessageBox::lastText().contains(QStringLiteral("終了を取りやめました")));
         ASSERT_EQ(g_memoList.GetCount(), 1u);
-        EXPECT_NE((*g_memoList.begin())->m_owner, nullptr);
+        EXPECT_NE(WindowOf((*g_memoList.begin())), nullptr);
         EXPECT_EQ(g_bModified, 1);
 
         // Once there is room the exit's save goes through (not run here: it would end the loop).

@@ -27,6 +27,7 @@
 #include "platform/MessageBox.h"
 #include "platform/SingleInstance.h"
 #include "settings/CQtSettingsStore.h"
+#include "memo/MemoWindows.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ TEST_F(StartupTest, IntactMemoFileGivesOneNoteEachWithoutAMessage)
     LoadMemoFile();
     ASSERT_EQ(g_memoList.GetCount(), 2u);
     EXPECT_EQ((*g_memoList.begin())->m_pos, (CPoint { 10, 20 }));
-    EXPECT_EQ((*g_memoList.begin())->m_owner->m_memo.m_text, "first");
+    EXPECT_EQ(WindowOf((*g_memoList.begin()))->m_memo.m_text, "first");
     EXPECT_EQ(MessageBox::lastText(), QStringLiteral("-"));
     EXPECT_TRUE(AsideFiles(QStringLiteral("Fusenpad.dat")).isEmpty());
 }
@@ -149,7 +150,7 @@ TEST_F(StartupTest, ASaveWhileTheNotesAreMadeWritesEveryRecord)
     EXPECT_EQ(g_memoList.CountMemos(1, 1, -1), 3);
     for (const CMemo* memo : g_memoList) {
         if (memo->m_secret) {
-            EXPECT_EQ(memo->m_owner->windowHandle(), nullptr) << "a secret note has no window until shown";
+            EXPECT_EQ(WindowOf(memo)->windowHandle(), nullptr) << "a secret note has no window until shown";
         }
     }
     ASSERT_GE(progress.size(), 2u);

@@ -4,6 +4,7 @@
 #include "memo/CMemoText.h"
 #include "memo/ScreenPlace.h"
 #include "memo_fixture.h"
+#include "memo/MemoWindows.h"
 
 namespace {
 
@@ -335,7 +336,7 @@ TEST_F(MemoWndTest, NoteEntersAndLeavesTheList)
 
     ASSERT_EQ(g_memoList.GetCount(), 4u);
     EXPECT_EQ(*g_memoList.begin(), &hiddenSecret->m_memo);
-    EXPECT_EQ(hiddenSecret->m_memo.m_owner, hiddenSecret);
+    EXPECT_EQ(WindowOf(&hiddenSecret->m_memo), hiddenSecret);
     EXPECT_FALSE(hiddenSecret->isVisible());
     EXPECT_TRUE(plain->isVisible());
     EXPECT_EQ(hiddenSecret->windowTitle(), QStringLiteral("Fusenpad"));
@@ -362,4 +363,22 @@ TEST_F(MemoWndTest, NoteEntersAndLeavesTheList)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(guard.isNull());
     EXPECT_EQ(g_memoList.GetCount(), 3u);
+}
+
+TEST_F(MemoWndTest, ARecordKnowsItsWindowOnlyWhileTheWindowLives)
+{
+    CMemoWnd* window = Make(10, 10, 50, 50);
+    const CMemo* record = &window->m_memo;
+    CMemo copy;
+    copy.Copy(*record);
+    EXPECT_EQ(WindowOf(record), window);
+    EXPECT_EQ(WindowOf(&copy), nullptr) << "a copy of the record is no note of its own";
+
+    window->ApplyMemo(&copy);
+    EXPECT_EQ(WindowOf(record), window);
+
+    std::erase(m_windows, window);
+    delete window;
+    EXPECT_EQ(WindowOf(record), nullptr);
+    EXPECT_EQ(g_memoList.CountMemos(-1, -1, -1), 0);
 }

@@ -11,6 +11,7 @@
 #include "memo/MemoReload.h"
 #include "memo_fixture.h"
 #include "model/MemoFile.h"
+#include "memo/MemoWindows.h"
 
 namespace {
 
@@ -90,10 +91,10 @@ TEST_F(MemoReloadTest, ASaveMergesAnotherVersionFirst)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(g_memoList.GetCount(), 4u);
     EXPECT_TRUE(removed.isNull());
-    EXPECT_EQ(kept->m_memo.m_owner, kept);
+    EXPECT_EQ(WindowOf(&kept->m_memo), kept);
     EXPECT_EQ(changed->m_memo.m_text, "changed there 2"); // the same window, updated
     const bool hasNew = std::any_of(g_memoList.begin(), g_memoList.end(), [](const CMemo* m) {
-        return m->m_text == "new there" && m->m_owner && m->m_owner->isVisible();
+        return m->m_text == "new there" && WindowOf(m) && WindowOf(m)->isVisible();
     });
     EXPECT_TRUE(hasNew);
     EXPECT_EQ(g_bModified, 0);

@@ -11,6 +11,7 @@
 #include "memo_fixture.h"
 #include "model/MemoFile.h"
 #include "resource.h"
+#include "memo/MemoWindows.h"
 
 namespace {
 
@@ -198,7 +199,7 @@ TEST_F(MemoTimerTest, MenuCommandsStopTheBlinkAndActOnTheTrueColours)
     w->OnCommand(ID_MEMO_DUPLICATE);
     EXPECT_EQ(w->m_blinking, 0);
     ASSERT_EQ(g_memoList.GetCount(), 2u);
-    CMemoWnd* copy = (*std::next(g_memoList.begin()))->m_owner;
+    CMemoWnd* copy = WindowOf(*std::next(g_memoList.begin()));
     ExpectTrueColours(copy);
     EXPECT_EQ(Painted(copy), QColor(200, 150, 100));
 
@@ -226,7 +227,7 @@ TEST_F(MemoTimerTest, EditedRecordKeepsItsColoursWhenTakenOverDuringABlink)
     w->ApplyMemo(&edited);
     EXPECT_EQ(w->m_blinking, 0);
     EXPECT_EQ(w->m_memo.GetBackColor(), RGB(1, 2, 3));
-    EXPECT_EQ(w->m_memo.m_owner, w);
+    EXPECT_EQ(WindowOf(&w->m_memo), w);
     EXPECT_EQ(w->TextCtrl()->Text(), "changed");
     EXPECT_TRUE(w->isVisible());
 }

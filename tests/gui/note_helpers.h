@@ -14,6 +14,7 @@
 #include "memo/CMemoWnd.h"
 #include "model/CMemoList.h"
 #include "model/Settings.h"
+#include "memo/MemoWindows.h"
 
 // A plain yellow note record without a schedule.
 inline CMemo TestRecord(int x, int y, int w, int h)
@@ -33,8 +34,8 @@ inline void DestroyAllNotes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     std::vector<CMemoWnd*> left;
     for (CMemo* memo : g_memoList)
-        if (memo->m_owner)
-            left.push_back(memo->m_owner);
+        if (WindowOf(memo))
+            left.push_back(WindowOf(memo));
     for (CMemoWnd* w : left)
         delete w;
     g_memoList.RemoveAll();

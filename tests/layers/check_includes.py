@@ -24,12 +24,9 @@ ALLOWED = {
     "text": [],
     "tool": ["settings", "platform/Codec.h", "platform/CoreTexts.h", "platform/Translations.h", "model", "text"],
 }
-# Declarations ahead that are known to break the table: the record still names its window.
-# Drop an entry when the memo room keeps that link; an entry no longer needed is reported.
-KNOWN_FORWARD = {
-    ("model/CMemo.h", "CMemoWnd"),
-    ("model/CMemoList.h", "CMemoWnd"),
-}
+# Declarations ahead that are known to break the table, as (file, class); an entry no longer
+# needed is reported.
+KNOWN_FORWARD: set = set()
 # Headers outside src/ that every room may use: the command ids and Qt's generated forms.
 SHARED = re.compile(r"^(resource\.h|ui_[A-Za-z0-9_]+\.h)$")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')

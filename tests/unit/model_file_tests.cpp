@@ -190,7 +190,6 @@ TEST(MemoFile, WriteReadKeepsEveryStoredField)
     for (std::size_t i = 0; i < back.size(); ++i) {
         SCOPED_TRACE(i);
         ExpectSameStoredFields(originals[i], back[i]);
-        EXPECT_EQ(back[i].m_owner, nullptr);
     }
 
     CMemoStl style = CMemoStl::BuiltInDefault();

@@ -10,11 +10,6 @@
 
 namespace {
 
-CMemoWnd* FakeOwner(std::uintptr_t n)
-{
-    return reinterpret_cast<CMemoWnd*>(n * 16);
-}
-
 LOGFONT Font(std::int32_t height, const char* face)
 {
     LOGFONT font;
@@ -26,7 +21,6 @@ LOGFONT Font(std::int32_t height, const char* face)
 CMemo Note()
 {
     CMemo memo;
-    memo.m_owner = FakeOwner(1);
     memo.m_pos = { 10, 20 };
     memo.m_size = { 300, 200 };
     memo.m_frameStyle = 5;
@@ -46,14 +40,13 @@ CMemo Note()
     return memo;
 }
 
-TEST(MemoRecord, CopyIsIndependentAndKeepsTheOwner)
+TEST(MemoRecord, CopyIsIndependent)
 {
     CMemo source = Note();
     CMemo copy;
     copy.m_displayText = "mine";
     copy.Copy(source);
 
-    EXPECT_EQ(copy.m_owner, source.m_owner);
     EXPECT_EQ(copy.m_pos, source.m_pos);
     EXPECT_EQ(copy.m_size, source.m_size);
     EXPECT_EQ(copy.m_frameStyle, 5);
@@ -72,11 +65,9 @@ TEST(MemoRecord, CopyIsIndependentAndKeepsTheOwner)
 
     copy.SetBackColor(RGB(1, 1, 1));
     copy.SetFont(Font(-30, "Other"));
-    copy.m_owner = FakeOwner(2);
     EXPECT_EQ(source.GetBackColor(), RGB(0, 255, 0));
     EXPECT_EQ(source.GetLogFont().lfHeight, -12);
     EXPECT_STREQ(source.GetLogFont().lfFaceName, "Face");
-    EXPECT_EQ(source.m_owner, FakeOwner(1));
 
     source.Copy(source);
     EXPECT_EQ(source.GetLogFont().lfHeight, -12);
@@ -86,7 +77,6 @@ TEST(MemoRecord, CopyIsIndependentAndKeepsTheOwner)
 TEST(MemoRecord, CountMemosFiltersByHiddenSecretAndLocked)
 {
     CMemo a = Note(), b = Note(), c = Note();
-    a.m_owner = nullptr; // no window: hidden without a query
     b.m_secret = 0;
     c.m_locked = 7; // any non-zero value counts as set
     CMemoList list;
@@ -94,12 +84,13 @@ TEST(MemoRecord, CountMemosFiltersByHiddenSecretAndLocked)
     list.AddTail(&b);
     list.AddTail(&c);
     EXPECT_EQ(list.CountMemos(-1, -1, -1), 3);
-    EXPECT_EQ(list.CountMemos(1, -1, -1), 1);
-    EXPECT_EQ(list.CountMemos(0, 1, -1), 1);
+    EXPECT_EQ(list.CountMemos(1, -1, -1), 3); // no windows without a query: all hidden
+    EXPECT_EQ(list.CountMemos(1, 1, -1), 2);
     EXPECT_EQ(list.CountMemos(-1, -1, 1), 3);
 
-    CMemoList::SetHiddenQuery([](const CMemoWnd* owner) { return owner != nullptr; });
-    EXPECT_EQ(list.CountMemos(1, -1, -1), 2);
+    CMemoList::SetHiddenQuery([](const CMemo* memo) { return memo->m_secret == 0; });
+    EXPECT_EQ(list.CountMemos(1, -1, -1), 1);
+    EXPECT_EQ(list.CountMemos(0, 1, -1), 2);
     CMemoList::SetHiddenQuery(nullptr);
 
     list.Remove(&b);
@@ -113,7 +104,6 @@ TEST(StyleList, NewNoteFromTheBuiltInDefaultLeavesTheListEmpty)
     CStyleList list;
     const CMemo* memo = list.PrepareNewMemo();
     EXPECT_TRUE(list.IsEmpty());
-    EXPECT_EQ(memo->m_owner, nullptr);
     EXPECT_EQ(memo->m_pos, (CPoint { 0, 0 }));
     EXPECT_EQ(memo->m_size, (CSize { 1, 1 }));
     EXPECT_EQ(memo->m_frameStyle, 0);
@@ -157,7 +147,6 @@ TEST(StyleList, AddStyleAndTheDefaultOfTheNextNote)
     EXPECT_EQ(fresh->m_size, note.m_size);
     EXPECT_EQ(fresh->m_frameStyle, 5);
     EXPECT_EQ(fresh->m_autoSize, 0);
-    EXPECT_EQ(fresh->m_owner, nullptr);
     EXPECT_EQ(fresh->m_pos, (CPoint { 0, 0 }));
     EXPECT_EQ(fresh->m_secret, 0);
 
