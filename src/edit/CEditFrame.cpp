@@ -168,6 +168,8 @@ CEditFrame::~CEditFrame()
         MarkBeingEdited(m_editedRecord, false);
     // The children go after this part of the object: their last signals must not reach it.
     qApp->removeEventFilter(this);
+    // ~QWidget clears the focus, which makes the application emit focusObjectChanged.
+    qApp->disconnect(this);
     for (QObject* child : std::initializer_list<QObject*> {
              m_wndView, m_wndToolBar, m_wndEditBar, m_alarmDock, m_inputDock, m_wndAlarmBar, m_wndInputBar })
         child->disconnect(this);

@@ -358,7 +358,9 @@ TEST(StartupExit, SignalDuringTheDamagedFileMessageEndsStartupWithTheNotesSaved)
     // The message box is really shown; the signal comes while it waits for the user.
     QTimer::singleShot(50, [] { ::raise(SIGTERM); });
     bool closedByHand = false;
-    QTimer::singleShot(5000, [&closedByHand] {
+    // Bound to this test's scope: a later test's dialog must not be closed by it.
+    QObject scope;
+    QTimer::singleShot(5000, &scope, [&closedByHand] {
         if (QWidget* box = QApplication::activeModalWidget()) {
             closedByHand = true;
             box->close();
@@ -379,6 +381,11 @@ TEST(StartupExit, SignalDuringTheDamagedFileMessageEndsStartupWithTheNotesSaved)
     EXPECT_EQ(saved[0].m_text, "first");
     app.ExitInstance();
     g_styleList.RemoveAll();
+    // The exit path leaves the process marked as closing, and its exit() keeps every later
+    // event loop from running until the application's own loop has run once; the tests go on.
+    g_bUnattendedExit = false;
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
 }
 
 TEST(QtSettingsStore, AWriteFailureIsToldInTheProgramsWordsUnlessNobodyIsThere)
