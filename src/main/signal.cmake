@@ -1,4 +1,0 @@
-target_sources(fusenpad_main PRIVATE
-  CTimeSignal.cpp
-  CTimeSignal.h
-)

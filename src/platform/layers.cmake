@@ -1,6 +1,0 @@
-target_sources(fusenpad_platform PRIVATE
-  FontBridge.cpp
-  SystemColors.cpp
-  WindowCovering.cpp
-  WindowLayer.cpp
-)

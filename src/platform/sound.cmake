@@ -1,1 +1,0 @@
-target_sources(fusenpad_platform PRIVATE Sound.cpp)
