@@ -12,6 +12,7 @@
 #include "ExitSignals.h"
 #include "doc/DataFiles.h"
 #include "doc/DataWatcher.h"
+#include "doc/ProgramState.h"
 #include "edit/CEditFrame.h"
 #include "main/CMainFrame.h"
 #include "memo/MemoLoading.h"
@@ -85,24 +86,25 @@ bool CMemoApp::InitInstance()
 #ifndef QT_NO_SESSIONMANAGER
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, frame, [this, frame](QSessionManager&) {
         m_exitRequested = true;
-        g_bUnattendedExit = true;
+        g_doc.bUnattendedExit = true;
         frame->DestroyWindow();
     });
 #endif
     // Also while the notes are being made: the exit's save makes the rest first.
     InstallExitSignals(frame, [this, frame] {
         m_exitRequested = true;
-        g_bUnattendedExit = true;
+        g_doc.bUnattendedExit = true;
         frame->RequestExit();
     });
 
     frame->SetFirstStart(!QFileInfo::exists(
-        QFile::decodeName(g_startDir.c_str()) + QLatin1Char('/') + QLatin1String(kMemoFileName)));
+        QFile::decodeName(g_doc.startDir.c_str()) + QLatin1Char('/') + QLatin1String(kMemoFileName)));
     InstallMemoReload();
     ResumeRecoveries();
     // The notes are made from the event loop, so the tray, the hotkeys and the menus answer
     // meanwhile; the styles are there for the first new note.
-    StartLoadingMemos([frame](std::size_t made, std::size_t total) { frame->ShowLoadingProgress(made, total); });
+    StartLoadingMemos(
+        [frame](std::size_t made, std::size_t total) { frame->ShowLoadingProgress(made, total); });
     LoadStyleFile();
     ReportResumedRecoveries();
     ReportRescueCopies();
@@ -112,7 +114,7 @@ bool CMemoApp::InitInstance()
         frame->DestroyWindow();
         return false;
     }
-    frame->ShowTaskbarEntry(TaskBar != 0);
+    frame->ShowTaskbarEntry(Settings::TaskBar != 0);
     m_dataWatcher = std::make_unique<DataWatcher>();
     QObject::connect(m_dataWatcher.get(), &DataWatcher::PhraseFileChanged, [] {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -125,14 +127,15 @@ bool CMemoApp::InitInstance()
             frame->EditMemo(nullptr);
     });
     if (m_newNote)
-        QMetaObject::invokeMethod(frame, [frame] { frame->EditMemo(nullptr); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            frame, [frame] { frame->EditMemo(nullptr); }, Qt::QueuedConnection);
     return true;
 }
 
 void CMemoApp::TellSettingsWriteFailure()
 {
     // Nobody may be there to close a box while a signal or the session's end closes us.
-    if (!g_bUnattendedExit)
+    if (!g_doc.bUnattendedExit)
         MessageBox::Show(QCoreApplication::translate("DataFiles", "設定ﾌｧｲﾙ保存ｴﾗｰ"), MessageBox::Stop);
 }
 

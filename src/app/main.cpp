@@ -9,8 +9,9 @@
 #include "DataDirectory.h"
 #include "XcbPlatform.h"
 #include "doc/DataFiles.h"
-#include "platform/Autostart.h"
+#include "doc/ProgramState.h"
 #include "platform/AccessibleNames.h"
+#include "platform/Autostart.h"
 #include "platform/LegacyWindowName.h"
 #include "platform/MessageBox.h"
 #include "platform/Translations.h"
@@ -49,21 +50,23 @@ int main(int argc, char** argv)
     // otherwise come up as an empty set of notes.
     if (options.autostart && !QFileInfo(dataDir).isDir()) {
         std::fprintf(stderr, "fusenpad97: %s\n",
-            qPrintable(QCoreApplication::translate("main", "ログイン時のデータフォルダがありません: %1").arg(dataDir)));
-        MessageBox::Show(
-            QCoreApplication::translate("main", "ﾛｸﾞｲﾝ時に使うﾃﾞｰﾀﾌｫﾙﾀﾞが見つかりません。\n\n%1").arg(dataDir),
+            qPrintable(QCoreApplication::translate("main", "ログイン時のデータフォルダがありません: %1")
+                           .arg(dataDir)));
+        MessageBox::Show(QCoreApplication::translate("main", "ﾛｸﾞｲﾝ時に使うﾃﾞｰﾀﾌｫﾙﾀﾞが見つかりません。\n\n%1")
+                             .arg(dataDir),
             MessageBox::Stop);
         return 1;
     }
     if (const QString error = PrepareDataDirectory(dataDir); !error.isEmpty()) {
         std::fprintf(stderr, "fusenpad97: %s\n",
             qPrintable(QCoreApplication::translate("main", "データフォルダを使えません: %1").arg(error)));
-        MessageBox::Show(QCoreApplication::translate("main", "ﾃﾞｰﾀﾌｫﾙﾀﾞを使えません。\n\n%1").arg(error), MessageBox::Stop);
+        MessageBox::Show(QCoreApplication::translate("main", "ﾃﾞｰﾀﾌｫﾙﾀﾞを使えません。\n\n%1").arg(error),
+            MessageBox::Stop);
         return 1;
     }
-    g_startDir = QFile::encodeName(dataDir).toStdString();
+    g_doc.startDir = QFile::encodeName(dataDir).toStdString();
     if (!options.dataDir.isEmpty())
-        g_dataDirOption = g_startDir;
+        g_doc.dataDirOption = g_doc.startDir;
 
     CMemoApp memoApp;
     memoApp.SetNotesEndWithProcess();

@@ -1,3 +1,1 @@
 #include "BusyState.h"
-
-int g_bBusy = 0;

@@ -1,13 +1,13 @@
 #pragma once
 
-extern int g_bBusy; // an edit window or a modal dialog is open
+#include "doc/ProgramState.h"
 
-// Holds g_bBusy for the lifetime of a modal dialog or an edit window. Several can be open
+// Holds g_doc.bBusy for the lifetime of a modal dialog or an edit window. Several can be open
 // at once: the busy state ends with the last one.
 class CBusyGuard {
 public:
-    CBusyGuard() { g_bBusy = ++s_holders > 0 ? 1 : 0; }
-    ~CBusyGuard() { g_bBusy = --s_holders > 0 ? 1 : 0; }
+    CBusyGuard() { g_doc.bBusy = ++s_holders > 0 ? 1 : 0; }
+    ~CBusyGuard() { g_doc.bBusy = --s_holders > 0 ? 1 : 0; }
     CBusyGuard(const CBusyGuard&) = delete;
     CBusyGuard& operator=(const CBusyGuard&) = delete;
 

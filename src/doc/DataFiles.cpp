@@ -11,25 +11,24 @@
 
 #include "DataSync.h"
 #include "IProgramHost.h"
-#include "TrashBin.h"
 #include "MemoListCompletion.h"
+#include "TrashBin.h"
+#include "doc/ProgramState.h"
 #include "model/CMemoList.h"
 #include "model/CStyleList.h"
 #include "model/DailyBackup.h"
 #include "model/MemoFile.h"
 #include "model/MemoTrash.h"
+#include "model/ModelState.h"
 #include "model/RecoveryJournal.h"
 #include "platform/CoreTexts.h"
 #include "platform/MessageBox.h"
 #include "platform/PrivateFolder.h"
 #include "text/COleDateTime.h"
 
-std::string g_startDir;
-std::string g_dataDirOption;
-
 std::string DataFilePath(const std::string& name)
 {
-    return g_startDir + "/" + name;
+    return g_doc.startDir + "/" + name;
 }
 
 namespace {
@@ -37,13 +36,14 @@ namespace {
 bool BackupBeforeSave(const char* fileName, std::string& error)
 {
     const COleDateTime now = COleDateTime::GetCurrentTime();
-    return BackupDataFile(g_startDir, fileName, now.GetYear(), now.GetMonth(), now.GetDay(), kBackupsKept, error);
+    return BackupDataFile(
+        g_doc.startDir, fileName, now.GetYear(), now.GetMonth(), now.GetDay(), kBackupsKept, error);
 }
 
 // One failure, one message: a failed save says that no backup was made either; the backup's
 // own message (once a day) only when the save went through.
-void ReportSave(const FileResult& saved, bool backedUp, const std::string& backupError, const QString& saveError,
-    bool tell = true)
+void ReportSave(const FileResult& saved, bool backedUp, const std::string& backupError,
+    const QString& saveError, bool tell = true)
 {
     static int s_reportedDay = 0;
     if (!tell)
@@ -63,14 +63,15 @@ void ReportSave(const FileResult& saved, bool backedUp, const std::string& backu
     if (day == s_reportedDay)
         return;
     s_reportedDay = day;
-    MessageBox::Show(QCoreApplication::translate("DataFiles", "ﾊﾞｯｸｱｯﾌﾟを作成できませんでした。ﾃﾞｰﾀは保存します。\n\n")
+    MessageBox::Show(
+        QCoreApplication::translate("DataFiles", "ﾊﾞｯｸｱｯﾌﾟを作成できませんでした。ﾃﾞｰﾀは保存します。\n\n")
             + TranslateCoreText(backupError),
         MessageBox::Warning);
 }
 
 std::vector<const CMemo*> OurMemos()
 {
-    return std::vector<const CMemo*>(g_memoList.begin(), g_memoList.end());
+    return std::vector<const CMemo*>(g_model.memoList.begin(), g_model.memoList.end());
 }
 
 // Another program's version that cannot be read is kept aside before ours replaces it, and
@@ -87,7 +88,8 @@ void KeepUnreadable(SyncOutcome outcome, const char* fileName)
     IProgramHost* host = ProgramHost();
     if (!host)
         return;
-    host->ShowNotice(QCoreApplication::translate("DataFiles", "別のﾌﾟﾛｸﾞﾗﾑが書いた%1を読めなかったため、「%2」として残しました。")
+    host->ShowNotice(QCoreApplication::translate(
+        "DataFiles", "別のﾌﾟﾛｸﾞﾗﾑが書いた%1を読めなかったため、「%2」として残しました。")
                          .arg(QString::fromUtf8(fileName), QFile::decodeName(aside.c_str())));
 }
 } // namespace
@@ -118,8 +120,6 @@ bool SaveStyleFile()
     return r.ok;
 }
 
-bool g_bUnattendedExit = false;
-
 bool SaveMemoFileAtExit()
 {
     CompleteMemoList();
@@ -138,7 +138,7 @@ bool SaveMemoFileAtExit()
     }
     const FileResult r = WriteMemoBase(records);
     if (r.ok) {
-        ReportSave(r, backedUp, backupError, QString(), !g_bUnattendedExit);
+        ReportSave(r, backedUp, backupError, QString(), !g_doc.bUnattendedExit);
         return true;
     }
     const QString where = WriteRescueCopy();
@@ -152,14 +152,13 @@ bool SaveMemoFileAtExit()
                 "DataFiles", "%1; メモとスタイルの救出用のコピーを %2 に書きました")
                            .arg(TranslateCoreText(r.error), where)));
     // One message, after the rescue: a user whose notes are kept nowhere must know the exit is off.
-    const QString saveError = where.isEmpty()
-        ? QCoreApplication::translate("DataFiles",
-              "ﾃﾞｰﾀﾌｧｲﾙ保存ｴﾗｰ\n\n%1\n\n"
-              "救出用のｺﾋﾟｰも作れなかったため、終了を取りやめました。"
-              "ﾃﾞｨｽｸの空きを作ってから、もう一度終了してください。")
-              .arg(TranslateCoreText(r.error))
-        : QCoreApplication::translate("DataFiles", "ﾃﾞｰﾀﾌｧｲﾙ保存ｴﾗｰ");
-    ReportSave(r, backedUp, backupError, saveError, !g_bUnattendedExit);
+    const QString saveError = where.isEmpty() ? QCoreApplication::translate("DataFiles",
+                                  "ﾃﾞｰﾀﾌｧｲﾙ保存ｴﾗｰ\n\n%1\n\n"
+                                  "救出用のｺﾋﾟｰも作れなかったため、終了を取りやめました。"
+                                  "ﾃﾞｨｽｸの空きを作ってから、もう一度終了してください。")
+                                                    .arg(TranslateCoreText(r.error))
+                                              : QCoreApplication::translate("DataFiles", "ﾃﾞｰﾀﾌｧｲﾙ保存ｴﾗｰ");
+    ReportSave(r, backedUp, backupError, saveError, !g_doc.bUnattendedExit);
     return !where.isEmpty();
 }
 
@@ -183,7 +182,7 @@ QStringList RescuePlaces(bool create)
     };
     add(RescueFolder());
     // The data folder may be a link the user made; the rescue folder inside is made new.
-    places.append(QFile::decodeName(g_startDir.c_str()));
+    places.append(QFile::decodeName(g_doc.startDir.c_str()));
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (QDir::isAbsolutePath(runtime))
         add(runtime + QStringLiteral("/Fusenpad97"));
@@ -202,9 +201,9 @@ QString WriteRescueCopyIn(const QString& root, const QString& name)
     if (::mkdir(encoded.constData(), 0700) != 0)
         return {};
     const std::string path = encoded.toStdString() + "/";
-    const std::vector<const CMemo*> records(g_memoList.begin(), g_memoList.end());
+    const std::vector<const CMemo*> records(g_model.memoList.begin(), g_model.memoList.end());
     std::vector<const CMemoStl*> styles;
-    for (const auto& style : g_styleList)
+    for (const auto& style : g_model.styleList)
         styles.push_back(style.get());
     if (WriteFileAtomically(path + kMemoFileName, WriteMemoStream(records), Links::Refuse).ok) {
         WriteFileAtomically(path + kStyleFileName, WriteStyleStream(styles), Links::Refuse);
@@ -254,7 +253,7 @@ void ReportRescueCopies()
     text += QCoreApplication::translate("DataFiles",
         "\n中の Fusenpad.dat と MemoStyl.dat を終了後にﾃﾞｰﾀﾌｫﾙﾀﾞ（%1）へ戻すと、"
         "そのときのﾒﾓとｽﾀｲﾙが読み込まれます。不要になったらﾌｫﾙﾀﾞを削除してください。")
-                .arg(QFile::decodeName(g_startDir.c_str()));
+                .arg(QFile::decodeName(g_doc.startDir.c_str()));
     MessageBox::Show(text, MessageBox::Warning);
 }
 
@@ -344,8 +343,8 @@ void LoadStyleFile()
 {
     const std::string path = DataFilePath(kStyleFileName);
     RemoveLeftoverTemporaries(path);
-    const std::size_t before = g_styleList.GetCount();
-    const FileResult r = LoadStyleBase(path, g_styleList);
+    const std::size_t before = g_model.styleList.GetCount();
+    const FileResult r = LoadStyleBase(path, g_model.styleList);
     if (r.ok || r.missing)
         return;
     // Set aside by rename first, then the styles read whole under the name: a kill in between
@@ -353,6 +352,6 @@ void LoadStyleFile()
     const std::string aside = SetAsideBrokenFile(path);
     if (!aside.empty())
         SaveStyleFile();
-    ReportBrokenFile(QT_TRANSLATE_NOOP("DataFiles", "ｽﾀｲﾙﾌｧｲﾙ"), path, r, g_styleList.GetCount() - before,
-        QT_TRANSLATE_NOOP("DataFiles", "ｽﾀｲﾙ"), aside);
+    ReportBrokenFile(QT_TRANSLATE_NOOP("DataFiles", "ｽﾀｲﾙﾌｧｲﾙ"), path, r,
+        g_model.styleList.GetCount() - before, QT_TRANSLATE_NOOP("DataFiles", "ｽﾀｲﾙ"), aside);
 }

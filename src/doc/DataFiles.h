@@ -6,10 +6,6 @@
 
 struct FileResult;
 
-extern std::string g_startDir; // the data directory, fixed at start-up
-// The folder given with --data-dir, empty when the default one is used; the login start keeps it.
-extern std::string g_dataDirOption;
-
 // Full path of a data file in the data directory.
 std::string DataFilePath(const std::string& name);
 
@@ -24,7 +20,6 @@ bool SaveStyleFile();
 // for the exit (not for a signal or the session's end, when nobody may be there to close it).
 // Returns false when the notes were neither saved nor rescued.
 bool SaveMemoFileAtExit();
-extern bool g_bUnattendedExit; // a signal or the session's end is closing the program
 
 // "$XDG_STATE_HOME/Fusenpad97" (default ~/.local/state/Fusenpad97).
 QString RescueFolder();
@@ -34,7 +29,7 @@ QString WriteRescueCopy();
 // At start-up: tells the user where earlier rescue copies holding notes wait.
 void ReportRescueCopies();
 
-// Start-up reading of the styles into g_styleList. A file that cannot be read whole is
+// Start-up reading of the styles into g_model.styleList. A file that cannot be read whole is
 // renamed aside, the user is told, and the styles read whole are kept.
 void LoadStyleFile();
 // Renames a damaged file to "<name>.broken-yyyymmdd-hhmmss", noting it in a journal until

@@ -12,11 +12,13 @@
 #include "DataFiles.h"
 #include "IProgramHost.h"
 #include "MemoListCompletion.h"
+#include "doc/ProgramState.h"
 #include "model/CMemoList.h"
 #include "model/CStyleList.h"
 #include "model/FileIdentity.h"
 #include "model/MemoFile.h"
 #include "model/MemoMerge.h"
+#include "model/ModelState.h"
 #include "model/Settings.h"
 
 namespace {
@@ -67,33 +69,34 @@ SyncOutcome ReadOtherVersion(Base& base, const std::string& path, std::string& t
 std::string StampOf(const std::string& path)
 {
     const FileIdentity id = StatFile(path);
-    const QDateTime when = id.exists ? QDateTime::fromMSecsSinceEpoch(id.mtimeNs / 1000000)
-                                     : QDateTime::currentDateTime();
+    const QDateTime when
+        = id.exists ? QDateTime::fromMSecsSinceEpoch(id.mtimeNs / 1000000) : QDateTime::currentDateTime();
     return when.toString(QStringLiteral("yyyy/MM/dd HH:mm")).toStdString();
 }
 
 int OtherVersionOffset()
 {
-    return GridSize > 0 ? GridSize : 8;
+    return Settings::GridSize > 0 ? Settings::GridSize : 8;
 }
 
 std::vector<const CMemo*> OurMemos()
 {
-    return std::vector<const CMemo*>(g_memoList.begin(), g_memoList.end());
+    return std::vector<const CMemo*>(g_model.memoList.begin(), g_model.memoList.end());
 }
 
 std::vector<const CMemoStl*> OurStyles()
 {
     std::vector<const CMemoStl*> styles;
-    for (const auto& style : g_styleList)
+    for (const auto& style : g_model.styleList)
         styles.push_back(style.get());
     return styles;
 }
 
 // Merges theirs (the file's bytes) into the notes; returns the number of notes kept in two
 // versions. Whatever differs from their file is left for the next save.
-int MergeMemos(const std::vector<CMemo>& base, const std::vector<CMemo>& theirs, const std::string& theirBytes,
-    const std::string& stamp, bool intoWindows, std::vector<CMemo>* merged, bool unionOnly)
+int MergeMemos(const std::vector<CMemo>& base, const std::vector<CMemo>& theirs,
+    const std::string& theirBytes, const std::string& stamp, bool intoWindows, std::vector<CMemo>* merged,
+    bool unionOnly)
 {
     const std::vector<const CMemo*> ours = OurMemos();
     MergeOptions options;
@@ -108,7 +111,7 @@ int MergeMemos(const std::vector<CMemo>& base, const std::vector<CMemo>& theirs,
     for (const CMemo& record : records)
         pointers.push_back(&record);
     if (WriteMemoStream(pointers) != theirBytes)
-        g_bModified = 1;
+        g_model.bModified = 1;
     if (intoWindows && s_mergeHandler)
         s_mergeHandler(result, ours, theirs, stamp, offset);
     if (merged)
@@ -120,22 +123,22 @@ int MergeStyles(const std::vector<CMemoStl>& base, const std::vector<CMemoStl>& 
 {
     // An edit window's style box points into the list: while one is open nothing is taken
     // away or replaced.
-    const MergeResult result = ::MergeStyles(base, OurStyles(), theirs, unionOnly || g_bBusy != 0);
+    const MergeResult result = ::MergeStyles(base, OurStyles(), theirs, unionOnly || g_doc.bBusy != 0);
     // A style kept or replaced keeps its place in memory.
     std::vector<std::unique_ptr<CMemoStl>> old;
-    for (auto& style : g_styleList)
+    for (auto& style : g_model.styleList)
         old.push_back(std::move(style));
-    g_styleList.RemoveAll();
+    g_model.styleList.RemoveAll();
     for (const MergeEntry& e : result.entries) {
         if (e.from == MergeEntry::From::OtherVersion)
-            g_styleList.AddTail(std::make_unique<CMemoStl>(OtherVersionOf(theirs[e.theirs])));
+            g_model.styleList.AddTail(std::make_unique<CMemoStl>(OtherVersionOf(theirs[e.theirs])));
         else if (e.ours < 0)
-            g_styleList.AddTail(std::make_unique<CMemoStl>(theirs[e.theirs]));
+            g_model.styleList.AddTail(std::make_unique<CMemoStl>(theirs[e.theirs]));
         else {
             std::unique_ptr<CMemoStl> style = std::move(old[static_cast<std::size_t>(e.ours)]);
             if (e.from == MergeEntry::From::Theirs)
                 *style = theirs[e.theirs];
-            g_styleList.AddTail(std::move(style));
+            g_model.styleList.AddTail(std::move(style));
         }
     }
     return result.conflicts;
@@ -168,7 +171,7 @@ FileResult WriteMemoBase(const std::vector<const CMemo*>& records)
     std::string bytes = WriteMemoStream(records);
     const FileResult result = WriteFileAtomically(path, bytes);
     if (result.ok) {
-        g_bModified = 0;
+        g_model.bModified = 0;
         Remember(s_memoBase, path, std::move(bytes));
     }
     return result;

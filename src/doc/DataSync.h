@@ -18,7 +18,7 @@ FileResult LoadMemoBase(const std::string& path, std::vector<CMemo>& records);
 FileResult LoadStyleBase(const std::string& path, CStyleList& list);
 
 // Writes the records (or styles) atomically and makes them the base. The memo write clears
-// g_bModified on success.
+// g_model.bModified on success.
 FileResult WriteMemoBase(const std::vector<const CMemo*>& records);
 FileResult WriteStyleBase();
 
@@ -32,7 +32,7 @@ enum class SyncOutcome {
 // the handler below (the windows), and becomes the base. With intoWindows false (the exit)
 // the windows stay as they are and merged receives the records to write.
 SyncOutcome SyncMemoFile(bool intoWindows, std::vector<CMemo>* merged = nullptr, int* conflicts = nullptr);
-// The same for the style file, merged into g_styleList. While an edit window or dialog
+// The same for the style file, merged into g_model.styleList. While an edit window or dialog
 // holds the list, nothing is taken away from it.
 SyncOutcome SyncStyleFile(int* conflicts = nullptr);
 
@@ -43,7 +43,7 @@ bool StylesDifferFromBase();
 // (nothing taken away, nothing overwritten). Returns false when it cannot be read yet.
 bool MergeConflictCopy(const std::string& path, bool memoFile, int& conflicts);
 
-// Puts a merged memo list into the windows: ours are the records of g_memoList the merge
+// Puts a merged memo list into the windows: ours are the records of g_model.memoList the merge
 // saw, in its order. The note layer installs it.
 using MemoMergeHandler = void (*)(const MergeResult& result, const std::vector<const CMemo*>& ours,
     const std::vector<CMemo>& theirs, const std::string& stamp, int offset);

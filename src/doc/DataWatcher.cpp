@@ -8,6 +8,7 @@
 
 #include "DataFiles.h"
 #include "DataSync.h"
+#include "doc/ProgramState.h"
 #include "model/ConflictCopies.h"
 #include "model/DailyBackup.h"
 #include "model/FileIdentity.h"
@@ -21,7 +22,8 @@ constexpr const char* kPhraseFile = "Fusenpad.txt";
 qint64 PhraseStamp()
 {
     const FileIdentity id = StatFile(DataFilePath(kPhraseFile));
-    return id.exists ? static_cast<qint64>(id.mtimeNs ^ static_cast<std::int64_t>(id.inode) ^ static_cast<std::int64_t>(id.size))
+    return id.exists ? static_cast<qint64>(
+               id.mtimeNs ^ static_cast<std::int64_t>(id.inode) ^ static_cast<std::int64_t>(id.size))
                      : 0;
 }
 } // namespace
@@ -33,7 +35,7 @@ DataWatcher::DataWatcher(QObject* parent)
     m_quiet.setInterval(kQuietMs);
     connect(&m_quiet, &QTimer::timeout, this, &DataWatcher::Check);
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &DataWatcher::OnFolderChanged);
-    m_watcher.addPath(QFile::decodeName(g_startDir.c_str()));
+    m_watcher.addPath(QFile::decodeName(g_doc.startDir.c_str()));
     m_phraseStamp = PhraseStamp();
     // A conflict copy left while the program was not running, once the event loop runs.
     QTimer::singleShot(0, this, &DataWatcher::Check);
@@ -68,7 +70,7 @@ void DataWatcher::Check()
 
 void DataWatcher::MergeConflictCopies(int& conflicts)
 {
-    const QDir folder(QFile::decodeName(g_startDir.c_str()));
+    const QDir folder(QFile::decodeName(g_doc.startDir.c_str()));
     bool memos = false, styles = false;
     for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden)) {
         const std::string file = QFile::encodeName(name).toStdString();

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-// While the notes of the memo file are still being made, g_memoList is not whole yet. The
+// While the notes of the memo file are still being made, g_model.memoList is not whole yet. The
 // loader installs how to make it whole; every write of the memo file asks for that first, so
 // no save ever writes a partial list.
 void SetMemoListCompletion(std::function<void()> complete);

@@ -27,14 +27,16 @@
 #include "EditMenu.h"
 #include "EditPrompts.h"
 #include "PhraseFile.h"
-#include "doc/DataSync.h"
 #include "ToolBarStyle.h"
 #include "doc/BusyState.h"
 #include "doc/DataFiles.h"
+#include "doc/DataSync.h"
 #include "doc/IProgramHost.h"
 #include "memo/Arrange.h"
+#include "memo/MemoWindows.h"
 #include "model/CMemoList.h"
 #include "model/CMemoStl.h"
+#include "model/ModelState.h"
 #include "model/Settings.h"
 #include "platform/Codec.h"
 #include "platform/HelpFiles.h"
@@ -45,7 +47,6 @@
 #include "text/Cp932.h"
 #include "text/DateFormat.h"
 #include "text/DateParser.h"
-#include "memo/MemoWindows.h"
 
 namespace {
 
@@ -148,8 +149,7 @@ CEditFrame::CEditFrame(const CMemo* memo, QWidget* parent)
 
     if (m_pEditMemoWnd) {
         m_wndView->SetText(m_memo.m_text + "\r\n");
-        setWindowTitle(
-            tr("編集 - ") + FromCp932(FormatDate(m_memo.m_updated, kTimeStampFormat)));
+        setWindowTitle(tr("編集 - ") + FromCp932(FormatDate(m_memo.m_updated, kTimeStampFormat)));
     }
     if (!(m_memo.m_scheduled == g_neverDate))
         m_wndAlarmBar->m_date->setText(FromCp932(FormatDate(m_memo.m_scheduled, kAlarmFieldFormat)));
@@ -397,7 +397,7 @@ void CEditFrame::SetImeOnOpen()
     if (!m_imePending || !isActiveWindow() || QGuiApplication::focusObject() != m_wndView)
         return;
     m_imePending = false;
-    const bool open = IMEMode != 0;
+    const bool open = Settings::IMEMode != 0;
     SetInputMethodOpenWhenFocused(
         open, this, [this, open](bool switched) { m_imeSwitchedOn = open && switched; });
 }
@@ -519,7 +519,7 @@ void CEditFrame::OnSaveAndContinue()
 {
     if (!SaveMemo())
         return;
-    if (!SortCont && SortNew && g_memoList.CountMemos(0, -1, 0) > 0) {
+    if (!Settings::SortCont && Settings::SortNew && g_model.memoList.CountMemos(0, -1, 0) > 0) {
         m_memo.m_pos = CPoint { 0, 32767 };
     } else {
         m_memo.m_pos.x += 20;
@@ -544,8 +544,7 @@ bool CEditFrame::ValidateSchedule()
     }
     COleDateTime when;
     if (!ParseDate(text, when)) {
-        MessageBox::Show(
-            tr("ｱﾗｰﾑ,ｼｰｸﾚｯﾄ表示日時ｴﾗｰ\n(yyyy/mm/dd hh:mm)"), MessageBox::Warning);
+        MessageBox::Show(tr("ｱﾗｰﾑ,ｼｰｸﾚｯﾄ表示日時ｴﾗｰ\n(yyyy/mm/dd hh:mm)"), MessageBox::Warning);
         field->setFocus();
         return false;
     }
@@ -579,11 +578,11 @@ bool CEditFrame::SaveMemo()
         m_pEditMemoWnd->UpdateTimer();
     } else {
         new CMemoWnd(&m_memo);
-        if (SortNew)
-            ArrangeMemos(SortPos ? ID_ARRANGE_RIGHT : ID_ARRANGE_LEFT);
+        if (Settings::SortNew)
+            ArrangeMemos(Settings::SortPos ? ID_ARRANGE_RIGHT : ID_ARRANGE_LEFT);
     }
     // Set before the save: if it fails, the next save or the exit still writes the note.
-    g_bModified = 1;
+    g_model.bModified = 1;
     SaveMemoFile();
     return true;
 }

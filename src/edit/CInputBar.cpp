@@ -155,13 +155,14 @@ void CInputBar::OnCommand(int id)
 {
     switch (id) {
     case IDC_TIMESTAMP: {
-        if (TimeStump.empty()) {
+        if (Settings::TimeStump.empty()) {
             emit focusEditor();
             return;
         }
         // A brace block that is not a date is a date format, shown at the current time.
         std::string stamp;
-        ExpandMacros("{" + TimeStump + "}", &stamp, COleDateTime::GetCurrentTime(), CurrentMacroTexts());
+        ExpandMacros(
+            "{" + Settings::TimeStump + "}", &stamp, COleDateTime::GetCurrentTime(), CurrentMacroTexts());
         emit insertText(FromCp932(stamp));
         return;
     }
@@ -186,7 +187,7 @@ void CInputBar::OnCalendarPick(int day)
     const COleDateTime date(m_calendar->m_calYear, m_calendar->m_calMonth, day, 0, 0, 0);
     if (!date.IsValid())
         return;
-    std::string format = Calendar;
+    std::string format = Settings::Calendar;
     ExpandDateCodes(format, date);
     if (m_addDays->isChecked())
         format += " {%Y/%m/%d}";

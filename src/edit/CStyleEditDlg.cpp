@@ -7,6 +7,7 @@
 #include "CEditViewEX.h"
 #include "CStyleCombo.h"
 #include "model/CStyleList.h"
+#include "model/ModelState.h"
 #include "platform/Codec.h"
 #include "platform/FontBridge.h"
 #include "platform/SystemColors.h"
@@ -111,7 +112,7 @@ int CStyleEditDlg::FillList()
     QListWidget* list = m_ui->ctl1052;
     m_filling = true;
     list->clear();
-    for (const auto& style : g_styleList) {
+    for (const auto& style : g_model.styleList) {
         auto* item = new QListWidgetItem(StyleListTitle(style->m_title), list);
         item->setData(Qt::UserRole, QVariant::fromValue(static_cast<void*>(style.get())));
         item->setData(kBackRole, static_cast<uint>(style->m_backColor));
@@ -170,7 +171,7 @@ void CStyleEditDlg::LoadSelection()
     // A list without a selected row keeps the fields on the style they show.
     if (row < 0)
         return;
-    CMemoStl* style = g_styleList.GetAt(static_cast<std::size_t>(row));
+    CMemoStl* style = g_model.styleList.GetAt(static_cast<std::size_t>(row));
     if (!style)
         return;
     m_curIndex = row;
@@ -212,11 +213,11 @@ void CStyleEditDlg::OnAutoSize()
 
 void CStyleEditDlg::OnDelete()
 {
-    CMemoStl* style = g_styleList.GetAt(static_cast<std::size_t>(m_curIndex));
+    CMemoStl* style = g_model.styleList.GetAt(static_cast<std::size_t>(m_curIndex));
     if (!style)
         return;
     m_current = nullptr;
-    g_styleList.DeleteStyle(style);
+    g_model.styleList.DeleteStyle(style);
     const int count = FillList();
     SelectRow(m_curIndex > count - 1 ? count - 1 : m_curIndex);
     LoadSelection();
@@ -224,11 +225,11 @@ void CStyleEditDlg::OnDelete()
 
 void CStyleEditDlg::OnMove(int step)
 {
-    const int count = static_cast<int>(g_styleList.GetCount());
+    const int count = static_cast<int>(g_model.styleList.GetCount());
     const int target = m_curIndex + step;
     if (!m_current || target < 0 || target >= count)
         return;
-    g_styleList.MoveTo(m_current, static_cast<std::size_t>(target));
+    g_model.styleList.MoveTo(m_current, static_cast<std::size_t>(target));
     m_curIndex = target;
     FillList();
     SelectRow(m_curIndex);

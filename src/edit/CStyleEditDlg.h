@@ -9,7 +9,7 @@ namespace Ui {
 class CStyleEditDlg;
 }
 
-// "ｽﾀｲﾙ編集": renames, re-templates, reorders and deletes the styles of g_styleList.
+// "ｽﾀｲﾙ編集": renames, re-templates, reorders and deletes the styles of g_model.styleList.
 // Every change takes effect at once; closing cannot undo it.
 class CStyleEditDlg : public QDialog {
     Q_OBJECT
@@ -43,5 +43,5 @@ private:
     bool m_closed = false;
 };
 
-// Runs the dialog modally; the caller keeps g_bBusy and saves the style file afterwards.
+// Runs the dialog modally; the caller keeps g_doc.bBusy and saves the style file afterwards.
 void RunStyleEditDialog(QWidget* parent);

@@ -5,6 +5,7 @@
 #include "EditPrompts.h"
 #include "ToolBarStyle.h"
 #include "model/CStyleList.h"
+#include "model/ModelState.h"
 #include "resource.h"
 
 CStyleToolBar::CStyleToolBar(QWidget* parent)
@@ -43,7 +44,7 @@ void CStyleToolBar::FillStyleCombo()
 {
     const QSignalBlocker block(m_wndStyleCombo);
     m_wndStyleCombo->clear();
-    for (const auto& style : g_styleList) {
+    for (const auto& style : g_model.styleList) {
         m_wndStyleCombo->addItem(
             StyleListTitle(style->m_title), QVariant::fromValue(static_cast<void*>(style.get())));
     }

@@ -15,7 +15,7 @@ public:
     // Slots after the style box: the frame's actions for the ids, nullptr = separator.
     void Create(COLORREF backColor, COLORREF textColor, const QList<QAction*>& buttons);
 
-    // One item per style of g_styleList, in list order; afterwards nothing is selected.
+    // One item per style of g_model.styleList, in list order; afterwards nothing is selected.
     void FillStyleCombo();
     // The same, keeping the chosen style chosen while it is still in the list.
     void RefreshStyleCombo();

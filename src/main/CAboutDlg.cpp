@@ -11,6 +11,7 @@
 
 #include "doc/BusyState.h"
 #include "model/CMemoList.h"
+#include "model/ModelState.h"
 #include "platform/HelpFiles.h"
 #include "platform/WindowActivation.h"
 #include "ui_version.h"
@@ -44,7 +45,7 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     InstallHelpKeys(this);
 
     // Taken once: the dialog does not follow notes changing while it is open.
-    const CMemoList& memos = g_memoList;
+    const CMemoList& memos = g_model.memoList;
     QListWidget* list = m_ui->ctl1013;
     // Every row in one face, that of its kanji.
     if (const QString face = KanjiFace(list->font()); !face.isEmpty()) {
@@ -54,15 +55,12 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     }
     list->addItem(SystemRow());
     list->addItem(tr("総数：%1").arg(memos.CountMemos(-1, -1, -1)));
-    list->addItem(tr("通常：%1\t\tｼｰｸﾚｯﾄ：%2")
-                      .arg(memos.CountMemos(-1, 0, -1))
-                      .arg(memos.CountMemos(-1, 1, -1)));
-    list->addItem(tr("表示：%1\t\t非表示：%2")
-                      .arg(memos.CountMemos(0, -1, -1))
-                      .arg(memos.CountMemos(1, -1, -1)));
-    list->addItem(tr("固定：%1\t\t非固定：%2")
-                      .arg(memos.CountMemos(-1, -1, 1))
-                      .arg(memos.CountMemos(-1, -1, 0)));
+    list->addItem(
+        tr("通常：%1\t\tｼｰｸﾚｯﾄ：%2").arg(memos.CountMemos(-1, 0, -1)).arg(memos.CountMemos(-1, 1, -1)));
+    list->addItem(
+        tr("表示：%1\t\t非表示：%2").arg(memos.CountMemos(0, -1, -1)).arg(memos.CountMemos(1, -1, -1)));
+    list->addItem(
+        tr("固定：%1\t\t非固定：%2").arg(memos.CountMemos(-1, -1, 1)).arg(memos.CountMemos(-1, -1, 0)));
     // Wide enough for the longest row: none is cut off at the right.
     list->setMinimumWidth(std::max(list->minimumWidth(),
         list->sizeHintForColumn(0) + 2 * list->frameWidth()

@@ -22,5 +22,5 @@ private:
     std::unique_ptr<Ui::CAboutDlg> m_ui;
 };
 
-// Runs the dialog modally with g_bBusy held.
+// Runs the dialog modally with g_doc.bBusy held.
 void RunVersionDialog(QWidget* parent);

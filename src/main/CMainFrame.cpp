@@ -22,13 +22,16 @@
 #include "TrayMenu.h"
 #include "doc/BusyState.h"
 #include "doc/DataFiles.h"
+#include "doc/ProgramState.h"
 #include "edit/CEditFrame.h"
 #include "memo/Arrange.h"
 #include "memo/CMemoWnd.h"
 #include "memo/MemoLinks.h"
 #include "memo/MemoLoading.h"
+#include "memo/MemoWindows.h"
 #include "model/CMemoList.h"
 #include "model/CStyleList.h"
+#include "model/ModelState.h"
 #include "model/Settings.h"
 #include "platform/Clipboard.h"
 #include "platform/GlobalHotkeys.h"
@@ -39,7 +42,6 @@
 #include "platform/WindowLayer.h"
 #include "resource.h"
 #include "text/Cp932.h"
-#include "memo/MemoWindows.h"
 
 static void InitIconResources()
 {
@@ -53,9 +55,9 @@ CMainFrame* s_instance = nullptr;
 constexpr int kHotKeyIds[4] = { ID_MEMO_NEW, ID_MEMO_FROMCLIP, ID_SHOW_NORMAL, 101 };
 // The same four for the desktop portal, with the names the hotkey page gives them.
 constexpr const char* kPortalIds[4] = { "new-note", "new-from-clipboard", "show-hide-all", "activate-all" };
-constexpr const char* kPortalDescriptions[4]
-    = { QT_TRANSLATE_NOOP("CPPHotKey", "新規作成 - 編集"), QT_TRANSLATE_NOOP("CPPHotKey", "ｸﾘｯﾌﾟﾎﾞｰﾄﾞから作成"),
-          QT_TRANSLATE_NOOP("CPPHotKey", "全ﾒﾓの表示／非表示"), QT_TRANSLATE_NOOP("CPPHotKey", "全ﾒﾓのｱｸﾃｨﾌﾞ化") };
+constexpr const char* kPortalDescriptions[4] = { QT_TRANSLATE_NOOP("CPPHotKey", "新規作成 - 編集"),
+    QT_TRANSLATE_NOOP("CPPHotKey", "ｸﾘｯﾌﾟﾎﾞｰﾄﾞから作成"),
+    QT_TRANSLATE_NOOP("CPPHotKey", "全ﾒﾓの表示／非表示"), QT_TRANSLATE_NOOP("CPPHotKey", "全ﾒﾓのｱｸﾃｨﾌﾞ化") };
 
 QIcon ProgramIcon()
 {
@@ -190,16 +192,16 @@ void CMainFrame::HotKeys(int mode)
         if (PortalHotKeys()) {
             std::vector<PortalShortcuts::Shortcut> shortcuts;
             for (int i = 0; i < 4; ++i)
-                if (g_nHotKeyFlag[i] != 0 || g_nHotKeyVKey[i] != 0)
+                if (Settings::HotKeyFlag[i] != 0 || Settings::HotKeyVKey[i] != 0)
                     shortcuts.push_back({ QLatin1String(kPortalIds[i]),
                         QCoreApplication::translate("CPPHotKey", kPortalDescriptions[i]),
-                        PortalShortcuts::TriggerText(g_nHotKeyFlag[i], g_nHotKeyVKey[i]) });
+                        PortalShortcuts::TriggerText(Settings::HotKeyFlag[i], Settings::HotKeyVKey[i]) });
             m_portal->Bind(shortcuts);
         }
         // A refused combination simply never fires.
         for (int i = 0; i < 4; ++i)
-            if (g_nHotKeyFlag[i] != 0 || g_nHotKeyVKey[i] != 0)
-                m_hotKeys->Register(kHotKeyIds[i], g_nHotKeyFlag[i], g_nHotKeyVKey[i]);
+            if (Settings::HotKeyFlag[i] != 0 || Settings::HotKeyVKey[i] != 0)
+                m_hotKeys->Register(kHotKeyIds[i], Settings::HotKeyFlag[i], Settings::HotKeyVKey[i]);
         break;
     case kReleaseHotKeys:
         for (int id : kHotKeyIds)
@@ -242,7 +244,7 @@ void CMainFrame::OnHotKey(int id)
 
 void CMainFrame::OnTrayNotify(QSystemTrayIcon::ActivationReason reason)
 {
-    if (g_bBusy) {
+    if (g_doc.bBusy) {
         // A minimised or buried dialog would leave the program seemingly stuck.
         BringBackModalWindow();
         return;
@@ -258,7 +260,7 @@ void CMainFrame::OnTrayNotify(QSystemTrayIcon::ActivationReason reason)
 
 void CMainFrame::RunTaskIconAction()
 {
-    switch (TaskIcon) {
+    switch (Settings::TaskIcon) {
     case 0:
         EditMemo(nullptr);
         break;
@@ -286,13 +288,13 @@ QMenu* CMainFrame::TrayMenu()
         connect(m_trayMenu, &QMenu::aboutToShow, this, [this] {
             // Tray clicks do nothing while an edit window or a dialog is open; a menu the host
             // shows anyway offers nothing then.
-            SetMenuEnabled(m_trayMenu, !g_bBusy);
-            if (!g_bBusy)
+            SetMenuEnabled(m_trayMenu, !g_doc.bBusy);
+            if (!g_doc.bBusy)
                 OnInitMenuPopup(m_trayMenu);
         });
         // A host may show the menu while busy; its choice then does nothing either.
         connect(m_trayMenu, &QMenu::triggered, this, [this](QAction* action) {
-            if (!g_bBusy)
+            if (!g_doc.bBusy)
                 OnCommand(action->data().toInt());
         });
     }
@@ -368,9 +370,9 @@ bool CMainFrame::IsCommandEnabled(int id) const
     case ID_MEMO_FROMCLIP:
         return ClipboardHasText();
     case ID_SHOW_NORMAL:
-        return g_memoList.CountMemos(1, 0, -1) > 0;
+        return g_model.memoList.CountMemos(1, 0, -1) > 0;
     case ID_SHOW_SECRET:
-        return g_memoList.CountMemos(1, 1, -1) > 0;
+        return g_model.memoList.CountMemos(1, 1, -1) > 0;
     default:
         return true;
     }
@@ -396,7 +398,7 @@ void CMainFrame::PostCommand(int id)
 void CMainFrame::EditMemo(CMemo* memo)
 {
     if (!memo) {
-        memo = g_styleList.PrepareNewMemo();
+        memo = g_model.styleList.PrepareNewMemo();
         memo->m_size = CMemoWnd::ClampToScreen(memo->m_size);
         SetNewMemoPos(memo);
     } else if (CMemoWnd* window = WindowOf(memo)) {
@@ -405,7 +407,7 @@ void CMainFrame::EditMemo(CMemo* memo)
     }
     // Not a child window of the main frame: the options sheet, modal to the main frame only,
     // must not block an edit window opened meanwhile (by a hotkey). The window holds
-    // g_bBusy until it closes.
+    // g_doc.bBusy until it closes.
     auto* frame = new CEditFrame(memo, nullptr);
     frame->show();
     ActivateForUser(frame);
@@ -416,7 +418,7 @@ void CMainFrame::CreateFromClipboard()
     if (!ClipboardHasText())
         return;
     CMemo memo;
-    memo.Copy(*g_styleList.PrepareNewMemo());
+    memo.Copy(*g_model.styleList.PrepareNewMemo());
     memo.m_size = CMemoWnd::ClampToScreen(memo.m_size);
     SetNewMemoPos(&memo);
     std::string text;
@@ -425,16 +427,16 @@ void CMainFrame::CreateFromClipboard()
     memo.m_text = cp932::TrimRight(text);
     memo.m_updated = COleDateTime::GetCurrentTime();
     new CMemoWnd(&memo);
-    if (SortNew)
-        ArrangeMemos(SortPos ? ID_ARRANGE_RIGHT : ID_ARRANGE_LEFT);
+    if (Settings::SortNew)
+        ArrangeMemos(Settings::SortPos ? ID_ARRANGE_RIGHT : ID_ARRANGE_LEFT);
     // Set before the save: if it fails, the next save or the exit still writes the note.
-    g_bModified = 1;
+    g_model.bModified = 1;
     SaveMemoFile();
 }
 
 void CMainFrame::SetNewMemoPos(CMemo* memo)
 {
-    if (SortNew && g_memoList.CountMemos(0, -1, 0) > 0)
+    if (Settings::SortNew && g_model.memoList.CountMemos(0, -1, 0) > 0)
         memo->m_pos = { 0, 32767 };
     else
         memo->m_pos = { 80, 80 };
@@ -444,7 +446,7 @@ void CMainFrame::ShowMemos(int id)
 {
     // Showing a note may change the list (never here), so walk a snapshot of the windows.
     std::vector<CMemoWnd*> windows;
-    for (CMemo* m : g_memoList)
+    for (CMemo* m : g_model.memoList)
         if (CMemoWnd* w = WindowOf(m))
             windows.push_back(w);
     for (CMemoWnd* w : windows) {
@@ -481,15 +483,15 @@ void CMainFrame::ToggleShowAll()
 
 void CMainFrame::FixAllMemos(int id)
 {
-    for (CMemo* m : g_memoList)
+    for (CMemo* m : g_model.memoList)
         if (const CMemoWnd* w = WindowOf(m); w && w->isVisible())
             m->m_locked = id == ID_FIX_ALL ? 1 : 0;
-    g_bModified = 1;
+    g_model.bModified = 1;
 }
 
 void CMainFrame::ActivateAllMemos()
 {
-    for (CMemo* m : g_memoList) {
+    for (CMemo* m : g_model.memoList) {
         CMemoWnd* w = WindowOf(m);
         if (m->m_zOrder != 0 || !w)
             continue;
@@ -531,7 +533,7 @@ void CMainFrame::ShowTaskbarEntry(bool on)
 void CMainFrame::ShowOnAllDesktops(bool all)
 {
     // Hidden notes take the setting when they are shown next.
-    for (CMemo* m : g_memoList)
+    for (CMemo* m : g_model.memoList)
         if (CMemoWnd* w = WindowOf(m); w && w->isVisible())
             SetOnAllDesktops(w, all);
 }
@@ -572,7 +574,7 @@ void CMainFrame::DestroyWindow()
         // A move the window manager reported a moment ago is the note's place too.
         CMemoWnd::TakePendingMoves();
         // Notes kept nowhere: an exit the user asked for is called off, so that space can be made.
-        if (g_bModified && !SaveMemoFileAtExit() && !g_bUnattendedExit)
+        if (g_model.bModified && !SaveMemoFileAtExit() && !g_doc.bUnattendedExit)
             return;
         m_bDestroyed = true;
         CTimeSignal::Instance().Stop();
@@ -598,7 +600,7 @@ void CMainFrame::DestroyWindow()
     // the event loops have unwound, or when this is called again outside them.
     const bool nested = QApplication::activeModalWidget() || QApplication::activePopupWidget();
     std::vector<CMemoWnd*> windows;
-    for (CMemo* m : g_memoList)
+    for (CMemo* m : g_model.memoList)
         if (CMemoWnd* w = WindowOf(m))
             windows.push_back(w);
     for (CMemoWnd* w : windows) {

@@ -63,12 +63,12 @@ public:
     };
     // One of HotKeyMode; other modes do nothing.
     void HotKeys(int mode);
-    // Runs the action of a hotkey id; not blocked by g_bBusy.
+    // Runs the action of a hotkey id; not blocked by g_doc.bBusy.
     void OnHotKey(int id);
     // The hotkeys go through the desktop portal (a Wayland session whose portal has them).
     bool PortalHotKeys() const;
 
-    // A tray click; ignored while g_bBusy is set.
+    // A tray click; ignored while g_doc.bBusy is set.
     void OnTrayNotify(QSystemTrayIcon::ActivationReason reason);
     void RunTaskIconAction();
     // The icon's context menu (menu 131), made once; its items are enabled as it opens.

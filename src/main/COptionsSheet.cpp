@@ -16,6 +16,7 @@
 #include "CSettingBinder.h"
 #include "doc/BusyState.h"
 #include "doc/DataFiles.h"
+#include "doc/ProgramState.h"
 #include "model/Settings.h"
 #include "platform/Autostart.h"
 #include "platform/HelpFiles.h"
@@ -117,15 +118,15 @@ void COptionsSheet::ApplyOptions()
 {
     CMainFrame* frame = CMainFrame::Instance();
 
-    const int allDesktopsBefore = AllDesktops;
+    const int allDesktopsBefore = Settings::AllDesktops;
     CSettingBinder::ApplyAll(this);
-    const bool desktopsChanged = AllDesktops != allDesktopsBefore;
+    const bool desktopsChanged = Settings::AllDesktops != allDesktopsBefore;
 
     // The old combinations are released while their keys are still known.
     if (frame)
         frame->HotKeys(CMainFrame::kReleaseHotKeys);
-    std::copy(std::begin(m_hotKey->m_nFlags), std::end(m_hotKey->m_nFlags), g_nHotKeyFlag);
-    std::copy(std::begin(m_hotKey->m_nKeys), std::end(m_hotKey->m_nKeys), g_nHotKeyVKey);
+    std::copy(std::begin(m_hotKey->m_nFlags), std::end(m_hotKey->m_nFlags), Settings::HotKeyFlag);
+    std::copy(std::begin(m_hotKey->m_nKeys), std::end(m_hotKey->m_nKeys), Settings::HotKeyVKey);
 
     if (CSettingsStore* store = SettingsStoreInstance())
         SaveSettings(*store);
@@ -133,15 +134,15 @@ void COptionsSheet::ApplyOptions()
     // silent; the page shows the entry's real state next time.
     if ((m_common->m_bAutostart != 0) != IsAutostartEnabled()) {
         if (m_common->m_bAutostart)
-            EnableAutostart(ProgramCommand(), QFile::decodeName(g_dataDirOption.c_str()));
+            EnableAutostart(ProgramCommand(), QFile::decodeName(g_doc.dataDirOption.c_str()));
         else
             DisableAutostart();
     }
 
     if (frame) {
-        frame->ShowTaskbarEntry(TaskBar != 0);
+        frame->ShowTaskbarEntry(Settings::TaskBar != 0);
         if (desktopsChanged)
-            frame->ShowOnAllDesktops(AllDesktops != 0);
+            frame->ShowOnAllDesktops(Settings::AllDesktops != 0);
         frame->HotKeys(CMainFrame::kRegisterHotKeys);
         frame->SetSignalTimer();
     }

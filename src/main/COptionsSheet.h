@@ -36,5 +36,5 @@ private:
     bool m_bSwitching = false;
 };
 
-// Runs the sheet modally with g_bBusy held; true when it ended with OK and was applied.
+// Runs the sheet modally with g_doc.bBusy held; true when it ended with OK and was applied.
 bool RunOptionsSheet(QWidget* parent);

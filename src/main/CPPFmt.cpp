@@ -12,8 +12,8 @@
 
 CPPFmt::CPPFmt(QWidget* parent)
     : QWidget(parent)
-    , m_strStampPreview(Preview(TimeStump))
-    , m_strCalendarPreview(Preview(Calendar))
+    , m_strStampPreview(Preview(Settings::TimeStump))
+    , m_strCalendarPreview(Preview(Settings::Calendar))
     , m_ui(std::make_unique<Ui::CPPFmt>())
     , m_bindings(new CSettingBinder(this))
 {

@@ -80,8 +80,8 @@ CPPHotKey::CPPHotKey(QWidget* parent)
     : QWidget(parent)
     , m_ui(std::make_unique<Ui::CPPHotKey>())
 {
-    std::copy(std::begin(g_nHotKeyFlag), std::end(g_nHotKeyFlag), m_nFlags);
-    std::copy(std::begin(g_nHotKeyVKey), std::end(g_nHotKeyVKey), m_nKeys);
+    std::copy(std::begin(Settings::HotKeyFlag), std::end(Settings::HotKeyFlag), m_nFlags);
+    std::copy(std::begin(Settings::HotKeyVKey), std::end(Settings::HotKeyVKey), m_nKeys);
     m_ui->setupUi(this);
     m_nKeyCount = static_cast<int>(KeyTable().size());
     for (const KeyName& key : KeyTable())
@@ -98,7 +98,8 @@ CPPHotKey::CPPHotKey(QWidget* parent)
     // that go to X windows.
     const CMainFrame* frame = CMainFrame::Instance();
     if (PortalShortcuts::IsWaylandSession() && !(frame && frame->PortalHotKeys())) {
-        auto* note = new QLabel(tr("Waylandのｾｯｼｮﾝでは、ﾎｯﾄｷｰはXのﾌﾟﾛｸﾞﾗﾑにﾌｫｰｶｽがあるときだけ働きます。"), this);
+        auto* note
+            = new QLabel(tr("Waylandのｾｯｼｮﾝでは、ﾎｯﾄｷｰはXのﾌﾟﾛｸﾞﾗﾑにﾌｫｰｶｽがあるときだけ働きます。"), this);
         note->setObjectName(QStringLiteral("waylandNote"));
         note->setWordWrap(true);
         if (auto* box = qobject_cast<QBoxLayout*>(layout()))

@@ -4,12 +4,13 @@
 
 #include "doc/BusyState.h"
 #include "memo/CMemoWnd.h"
+#include "memo/MemoWindows.h"
 #include "model/CMemoList.h"
+#include "model/ModelState.h"
 #include "platform/Codec.h"
 #include "platform/WindowLayer.h"
 #include "text/TextFold.h"
 #include "ui_searchdlg.h"
-#include "memo/MemoWindows.h"
 
 CSearchDlg::CSearchDlg(QWidget* parent)
     : QDialog(parent)
@@ -31,7 +32,7 @@ void CSearchDlg::FillList()
     const QSignalBlocker blocker(m_ui->ctl1095);
     m_ui->ctl1095->clear();
     m_found.clear();
-    for (CMemo* memo : g_memoList) {
+    for (CMemo* memo : g_model.memoList) {
         CMemoWnd* window = WindowOf(memo);
         if (!window || memo->m_secret)
             continue;

@@ -32,13 +32,13 @@ CTimeSignal& CTimeSignal::Instance()
 
 void CTimeSignal::SetSignalTimer()
 {
-    if (!TimeSignal && ReserveTime.empty()) {
+    if (!Settings::TimeSignal && Settings::ReserveTime.empty()) {
         m_timer.stop();
         return;
     }
     m_timer.start();
-    if (!ReserveTime.empty()) {
-        m_nReserveCount = static_cast<int>((ReserveTime.size() + 1) / 5);
+    if (!Settings::ReserveTime.empty()) {
+        m_nReserveCount = static_cast<int>((Settings::ReserveTime.size() + 1) / 5);
         if (CMainFrame* frame = CMainFrame::Instance())
             frame->SetReserveCount(m_nReserveCount);
     }
@@ -65,19 +65,19 @@ void CTimeSignal::OnTimer()
         s_lastSignal = now;
     };
     // Entries are read by position only: four characters at every fifth.
-    if (!ReserveTime.empty()) {
+    if (!Settings::ReserveTime.empty()) {
         for (int i = 0; i < m_nReserveCount; ++i) {
             const std::size_t start = static_cast<std::size_t>(i) * 5;
-            if (start >= ReserveTime.size())
+            if (start >= Settings::ReserveTime.size())
                 break;
-            if (ReserveTime.substr(start, 4) == now) {
-                play(FileName1);
+            if (Settings::ReserveTime.substr(start, 4) == now) {
+                play(Settings::FileName1);
                 return;
             }
         }
     }
-    if (TimeSignal && now.compare(2, 2, "00") == 0)
-        play(FileName0);
+    if (Settings::TimeSignal && now.compare(2, 2, "00") == 0)
+        play(Settings::FileName0);
 }
 
 const std::string& CTimeSignal::LastSignal()

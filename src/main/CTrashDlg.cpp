@@ -8,6 +8,7 @@
 #include "doc/TrashBin.h"
 #include "memo/CMemoWnd.h"
 #include "model/CMemoList.h"
+#include "model/ModelState.h"
 #include "platform/Codec.h"
 #include "ui_trashdlg.h"
 
@@ -81,7 +82,7 @@ void CTrashDlg::OnRestore()
     // The note is back before it leaves the trash: a failed trash write then only duplicates it.
     for (int row : rows)
         new CMemoWnd(&m_records[static_cast<std::size_t>(row)]);
-    g_bModified = 1;
+    g_model.bModified = 1;
     SaveMemoFile();
     RemoveRows(rows);
 }

@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "CMemoWnd.h"
+#include "MemoWindows.h"
 #include "model/CMemoList.h"
+#include "model/ModelState.h"
 #include "model/Settings.h"
 #include "resource.h"
-#include "MemoWindows.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ struct Entry {
 bool KeyLess(const Entry& a, const Entry& b)
 {
     // Display texts compare byte by byte (std::string compares chars as unsigned).
-    return SortCont ? a.text < b.text : a.top < b.top;
+    return Settings::SortCont ? a.text < b.text : a.top < b.top;
 }
 
 } // namespace
@@ -30,17 +31,17 @@ void ArrangeMemos(int id)
 {
     std::vector<Entry> memos;
     CMemo* anchor = nullptr;
-    for (CMemo* memo : g_memoList) {
+    for (CMemo* memo : g_model.memoList) {
         if (const CMemoWnd* w = WindowOf(memo); !w || !w->isVisible() || memo->m_locked)
             continue;
-        memos.push_back({ memo, memo->m_pos.y, SortCont ? memo->GetDisplayText() : std::string() });
+        memos.push_back({ memo, memo->m_pos.y, Settings::SortCont ? memo->GetDisplayText() : std::string() });
         if (!anchor || memo->m_pos.y < anchor->m_pos.y)
             anchor = memo;
     }
     const std::size_t n = memos.size();
     if (n < 2)
         return;
-    g_bModified = 1;
+    g_model.bModified = 1;
 
     const int x = anchor->m_pos.x;
     int y = anchor->m_pos.y;
@@ -61,9 +62,9 @@ void ArrangeMemos(int id)
     }
 
     // Placement moves every top down to the next grid line; start one step higher.
-    if (GridSort)
-        y -= GridSize;
-    const int gap = GridSort ? 0 : MemoGap;
+    if (Settings::GridSort)
+        y -= Settings::GridSize;
+    const int gap = Settings::GridSort ? 0 : Settings::MemoGap;
     const bool alignLeft = id == ID_ARRANGE_LEFT;
     for (std::size_t i = 0; i < n; ++i) {
         CMemo* memo = memos[i].memo;

@@ -3,8 +3,8 @@
 #include <QBackingStore>
 #include <QCloseEvent>
 #include <QCursor>
-#include <QKeyEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -21,9 +21,12 @@
 #include "MemoCommands.h"
 #include "MemoMenu.h"
 #include "MemoPainting.h"
+#include "MemoWindows.h"
 #include "ScreenPlace.h"
 #include "doc/BusyState.h"
+#include "doc/ProgramState.h"
 #include "model/CMemoList.h"
+#include "model/ModelState.h"
 #include "model/Settings.h"
 #include "platform/Clipboard.h"
 #include "platform/FontBridge.h"
@@ -34,7 +37,6 @@
 #include "platform/WindowCovering.h"
 #include "platform/WindowLayer.h"
 #include "resource.h"
-#include "MemoWindows.h"
 
 namespace {
 
@@ -96,7 +98,7 @@ CMemoWnd::CMemoWnd(const CMemo* memo, Showing showing)
     InstallHelpKeys(
         this, [this] { OnCommand(ID_HELP); }, [this] { OnCommand(ID_CONTEXT_HELP); });
 
-    g_memoList.AddTail(&m_memo);
+    g_model.memoList.AddTail(&m_memo);
     RefreshLooks();
     SetDisplayText();
     LayoutChildren();
@@ -121,7 +123,7 @@ void CMemoWnd::ShowMade()
 
 CMemoWnd::~CMemoWnd()
 {
-    g_memoList.Remove(&m_memo);
+    g_model.memoList.Remove(&m_memo);
     MemoWindows::Unlink(&m_memo);
 }
 
@@ -129,7 +131,7 @@ void CMemoWnd::DestroyMemo()
 {
     m_timer1.stop();
     m_timer2.stop();
-    g_memoList.Remove(&m_memo);
+    g_model.memoList.Remove(&m_memo);
     hide();
     deleteLater();
 }
@@ -199,10 +201,11 @@ void CMemoWnd::PlaceOnScreens()
     // The other stranded notes, so that they cascade instead of hiding each other.
     QList<QRect> taken;
     if (VisiblePlace(QRect(home, size()), ScreenRects()) != home)
-        for (const CMemo* m : g_memoList)
+        for (const CMemo* m : g_model.memoList)
             if (const CMemoWnd* w = WindowOf(m); w && w != this && w->m_stranded && w->isVisible())
                 taken << QRect(w->m_strandedPlace, w->size());
-    const QPoint place = CascadedPlace(QRect(home, size()), ScreenRects(), taken, GridSize > 0 ? GridSize : 16);
+    const QPoint place = CascadedPlace(
+        QRect(home, size()), ScreenRects(), taken, Settings::GridSize > 0 ? Settings::GridSize : 16);
     m_stranded = place != home;
     m_strandedPlace = place;
     if (pos() != place)
@@ -212,17 +215,17 @@ void CMemoWnd::PlaceOnScreens()
 void CMemoWnd::PlaceAllOnScreens()
 {
     // Placed afresh in creation order: a place from before the change must not push others.
-    for (CMemo* m : g_memoList)
+    for (CMemo* m : g_model.memoList)
         if (CMemoWnd* w = WindowOf(m))
             w->m_stranded = false;
-    for (CMemo* m : g_memoList)
+    for (CMemo* m : g_model.memoList)
         if (CMemoWnd* w = WindowOf(m))
             w->PlaceOnScreens();
 }
 
 void CMemoWnd::TakePendingMoves()
 {
-    for (CMemo* m : g_memoList)
+    for (CMemo* m : g_model.memoList)
         if (CMemoWnd* w = WindowOf(m); w && w->m_foreignMoveEnd.isActive()) {
             w->m_foreignMoveEnd.stop();
             w->OnForeignMoveEnd();
@@ -236,8 +239,8 @@ QPoint CMemoWnd::ShownPlace() const
 
 void CMemoWnd::ApplyPlacement(bool arranging)
 {
-    if (Grid && (!arranging || GridSort) && GridSize > 0) {
-        const int s = GridSize;
+    if (Settings::Grid && (!arranging || Settings::GridSort) && Settings::GridSize > 0) {
+        const int s = Settings::GridSize;
         m_memo.m_pos.x = SnapToGrid(m_memo.m_pos.x, s);
         if (arranging)
             m_memo.m_pos.y += s - m_memo.m_pos.y % s;
@@ -287,7 +290,7 @@ void CMemoWnd::KeepOnScreen()
 
 void CMemoWnd::OnExitSizeMove()
 {
-    g_bModified = 1;
+    g_model.bModified = 1;
     m_memo.m_pos = CPoint { x(), y() };
     if (m_memo.m_autoSize)
         AutoSize();
@@ -370,7 +373,7 @@ void CMemoWnd::OnTimer(int id)
             NotifyMemoSecretChanged(this);
         }
         if (m_memo.m_alarm) {
-            PlayWave(FileName2);
+            PlayWave(Settings::FileName2);
             m_memo.m_alarm = 0;
         }
         if (m_memo.m_zOrder != 2)
@@ -378,7 +381,7 @@ void CMemoWnd::OnTimer(int id)
         activateWindow();
         Blink(true);
         m_memo.m_scheduled = g_neverDate;
-        g_bModified = 1;
+        g_model.bModified = 1;
         // A fired schedule needs no more ticks; only a macro in the text keeps the refresh going.
         if (!m_memo.NeedsTimer())
             m_timer1.stop();
@@ -490,7 +493,7 @@ void CMemoWnd::showEvent(QShowEvent* event)
     if (m_textStale)
         RefreshText();
     SetSkipTaskbar(this);
-    SetOnAllDesktops(this, AllDesktops != 0);
+    SetOnAllDesktops(this, Settings::AllDesktops != 0);
     // Asked once more of the window manager after the map (a message, no round trip): without
     // it openbox may leave the note's settled place unreported, and a move seen from outside
     // would store the frame's first place.
@@ -638,7 +641,7 @@ void CMemoWnd::mouseDoubleClickEvent(QMouseEvent* event)
         return;
     m_gesture = EdgeNone;
     // Body or band, locked or not: a double click edits the note unless a dialog is open.
-    if (!g_bBusy)
+    if (!g_doc.bBusy)
         OnCommand(ID_MEMO_EDIT);
 }
 
@@ -660,7 +663,7 @@ void CMemoWnd::keyPressEvent(QKeyEvent* event)
 void CMemoWnd::FocusNeighbour(bool forward)
 {
     std::vector<CMemoWnd*> shown;
-    for (CMemo* m : g_memoList)
+    for (CMemo* m : g_model.memoList)
         if (CMemoWnd* w = WindowOf(m); w && w->isVisible())
             shown.push_back(w);
     const auto at = std::find(shown.begin(), shown.end(), this);
@@ -676,7 +679,7 @@ void CMemoWnd::FocusNeighbour(bool forward)
 
 void CMemoWnd::ShowMemoMenu(const QPoint& globalPos)
 {
-    if (g_bBusy)
+    if (g_doc.bBusy)
         return;
     QPointer<CMemoWnd> self(this);
     int id = 0;
@@ -713,13 +716,13 @@ const CMemoWnd::CommandEntry* CMemoWnd::FindCommand(int id)
                 NotifyMemoSecretChanged(&w);
                 if (w.m_memo.m_secret)
                     w.hide();
-                g_bModified = 1;
+                g_model.bModified = 1;
             },
             nullptr },
         { ID_MEMO_LOCK,
             [](CMemoWnd& w, int) {
                 w.m_memo.m_locked = !w.m_memo.m_locked;
-                g_bModified = 1;
+                g_model.bModified = 1;
             },
             nullptr },
         { ID_MEMO_AUTOSIZE,
@@ -727,7 +730,7 @@ const CMemoWnd::CommandEntry* CMemoWnd::FindCommand(int id)
                 w.m_memo.m_autoSize = !w.m_memo.m_autoSize;
                 if (w.m_memo.m_autoSize)
                     w.AutoSize();
-                g_bModified = 1;
+                g_model.bModified = 1;
             },
             nullptr },
         { ID_MEMO_HIDE, [](CMemoWnd& w, int) { w.hide(); }, nullptr },
@@ -737,7 +740,7 @@ const CMemoWnd::CommandEntry* CMemoWnd::FindCommand(int id)
                 SetWindowLayer(&w, w.m_memo.m_zOrder);
                 if (w.m_memo.m_zOrder != 1)
                     RaiseTopmostMemos();
-                g_bModified = 1;
+                g_model.bModified = 1;
             },
             nullptr },
         { ID_MEMO_DESKTOP,
@@ -751,7 +754,7 @@ const CMemoWnd::CommandEntry* CMemoWnd::FindCommand(int id)
                 } else {
                     SetWindowLayer(&w, 0);
                 }
-                g_bModified = 1;
+                g_model.bModified = 1;
             },
             nullptr },
         { ID_MEMO_DUPLICATE, [](CMemoWnd& w, int) { DuplicateMemo(&w); }, nullptr },
@@ -794,8 +797,9 @@ bool CMemoWnd::HasCommand(int id) const
 
 bool CMemoWnd::IsCommandEnabled(int id) const
 {
-    auto count
-        = [](int hidden, int secret, int locked) { return g_memoList.CountMemos(hidden, secret, locked); };
+    auto count = [](int hidden, int secret, int locked) {
+        return g_model.memoList.CountMemos(hidden, secret, locked);
+    };
     switch (id) {
     case ID_MEMO_FROMCLIP:
     case ID_MEMO_APPENDCLIP:
@@ -856,7 +860,7 @@ void CMemoWnd::OnCommand(int id)
 
 void RaiseTopmostMemos()
 {
-    for (CMemo* memo : g_memoList) {
+    for (CMemo* memo : g_model.memoList) {
         if (memo->m_zOrder != 1 || !WindowOf(memo))
             continue;
         SetWindowLayer(WindowOf(memo), 1);

@@ -70,7 +70,7 @@ public:
     bool IsTimerRunning(int id) const;
     // The end of a move or resize by the user.
     void OnExitSizeMove();
-    // Pops the note menu at a screen point (ignored while g_bBusy).
+    // Pops the note menu at a screen point (ignored while g_doc.bBusy).
     void ShowMemoMenu(const QPoint& globalPos);
     const CMemoText* TextCtrl() const { return m_textCtrl; }
 

@@ -8,8 +8,10 @@
 #include "CMemoWnd.h"
 #include "MemoCommands.h"
 #include "doc/DataFiles.h"
+#include "doc/ProgramState.h"
 #include "doc/TrashBin.h"
 #include "model/CMemoList.h"
+#include "model/ModelState.h"
 #include "model/Settings.h"
 #include "platform/Codec.h"
 #include "platform/MessageBox.h"
@@ -31,8 +33,8 @@ std::string DeletionLogEntry(
 std::string DeletionLogPath()
 {
     const QString name
-        = QFile::decodeName(QByteArray::fromStdString(NormalizeLogPath(LogPath) + "MemoLog.txt"));
-    const QString startDir = QFile::decodeName(QByteArray::fromStdString(g_startDir));
+        = QFile::decodeName(QByteArray::fromStdString(NormalizeLogPath(Settings::LogPath) + "MemoLog.txt"));
+    const QString startDir = QFile::decodeName(QByteArray::fromStdString(g_doc.startDir));
     return QFile::encodeName(QDir(startDir).filePath(name)).toStdString();
 }
 
@@ -51,7 +53,8 @@ bool WriteDeletionLog(const std::string& displayText, const COleDateTime& update
     }
     if (!ok) {
         MessageBox::Show(
-            QCoreApplication::translate("DeletionLog", "ﾛｸﾞﾌｧｲﾙ(%1)が使用できません").arg(file.fileName()), MessageBox::Warning);
+            QCoreApplication::translate("DeletionLog", "ﾛｸﾞﾌｧｲﾙ(%1)が使用できません").arg(file.fileName()),
+            MessageBox::Warning);
         return false;
     }
     return true;
@@ -60,10 +63,11 @@ bool WriteDeletionLog(const std::string& displayText, const COleDateTime& update
 void DeleteMemo(CMemoWnd* wnd, bool toLog)
 {
     const std::string text = wnd->m_memo.GetDisplayText();
-    if (DelConf) {
-        const QString what = toLog ? QCoreApplication::translate("DeletionLog", "ﾛｸﾞに保存") : QCoreApplication::translate("DeletionLog", "廃棄");
-        if (MessageBox::Show(
-                QCoreApplication::translate("DeletionLog", "指定したﾒﾓを%1します\n").arg(what), MessageBox::Warning, MessageBox::OkCancel)
+    if (Settings::DelConf) {
+        const QString what = toLog ? QCoreApplication::translate("DeletionLog", "ﾛｸﾞに保存")
+                                   : QCoreApplication::translate("DeletionLog", "廃棄");
+        if (MessageBox::Show(QCoreApplication::translate("DeletionLog", "指定したﾒﾓを%1します\n").arg(what),
+                MessageBox::Warning, MessageBox::OkCancel)
             != MessageBox::AnswerOk)
             return;
     }
@@ -72,9 +76,9 @@ void DeleteMemo(CMemoWnd* wnd, bool toLog)
     // The note leaves the screen first: a message about the trash never holds it there.
     CMemo record;
     record.Copy(wnd->m_memo);
-    g_bModified = 1;
+    g_model.bModified = 1;
     wnd->DestroyMemo();
-    if (SortDel)
-        ArrangeMemos(SortPos ? ID_ARRANGE_RIGHT : ID_ARRANGE_LEFT);
+    if (Settings::SortDel)
+        ArrangeMemos(Settings::SortPos ? ID_ARRANGE_RIGHT : ID_ARRANGE_LEFT);
     MoveToTrashBin(record);
 }

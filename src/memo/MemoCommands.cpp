@@ -13,6 +13,7 @@
 #include "doc/IProgramHost.h"
 #include "model/CMemoList.h"
 #include "model/CStyleList.h"
+#include "model/ModelState.h"
 #include "model/Settings.h"
 #include "platform/Clipboard.h"
 #include "text/Cp932.h"
@@ -30,11 +31,11 @@ void DuplicateMemo(CMemoWnd* wnd)
     CMemo copy;
     copy.Copy(wnd->m_memo);
     copy.m_locked = 0;
-    copy.m_pos.y = wnd->m_memo.m_pos.y + wnd->m_memo.m_size.cy + MemoGap;
+    copy.m_pos.y = wnd->m_memo.m_pos.y + wnd->m_memo.m_size.cy + Settings::MemoGap;
     copy.m_updated = COleDateTime::GetCurrentTime();
     CMemoWnd* twin = new CMemoWnd(&copy);
     twin->ApplyPlacement(false);
-    g_bModified = 1;
+    g_model.bModified = 1;
 }
 
 void AppendFromClipboard(CMemoWnd* wnd)
@@ -52,7 +53,7 @@ void AppendFromClipboard(CMemoWnd* wnd)
     else
         wnd->SetDisplayText();
     // Set before the save: if it fails, the next save or the exit still writes the text.
-    g_bModified = 1;
+    g_model.bModified = 1;
     SaveMemoFile();
 }
 
@@ -64,7 +65,7 @@ void ChangeFrame(CMemoWnd* wnd)
         return;
     wnd->m_memo.m_frameStyle = dlg.m_frameStyle;
     wnd->RefreshLooks();
-    g_bModified = 1;
+    g_model.bModified = 1;
 }
 
 void ChangeColors(CMemoWnd* wnd)
@@ -76,7 +77,7 @@ void ChangeColors(CMemoWnd* wnd)
     wnd->m_memo.m_textColor = dlg.m_textColor;
     wnd->m_memo.SetBackColor(dlg.m_backColor);
     wnd->RefreshLooks();
-    g_bModified = 1;
+    g_model.bModified = 1;
 }
 
 void ChangeFont(CMemoWnd* wnd)
@@ -89,7 +90,7 @@ void ChangeFont(CMemoWnd* wnd)
     wnd->RefreshLooks();
     if (wnd->m_memo.m_autoSize)
         wnd->AutoSize();
-    g_bModified = 1;
+    g_model.bModified = 1;
 }
 
 void ChangeSpacing(CMemoWnd* wnd)
@@ -103,7 +104,7 @@ void ChangeSpacing(CMemoWnd* wnd)
         wnd->AutoSize();
     else
         wnd->RefreshLooks();
-    g_bModified = 1;
+    g_model.bModified = 1;
 }
 
 void RegisterStyle(CMemoWnd* wnd)
@@ -112,7 +113,7 @@ void RegisterStyle(CMemoWnd* wnd)
     CStyleRegDlg dlg(wnd->m_memo.m_autoSize, DialogOwner());
     if (dlg.exec() != QDialog::Accepted)
         return;
-    g_styleList.AddStyle(wnd->m_memo, dlg.m_title, dlg.m_autoSize != 0, dlg.m_makeDefault != 0);
+    g_model.styleList.AddStyle(wnd->m_memo, dlg.m_title, dlg.m_autoSize != 0, dlg.m_makeDefault != 0);
     SaveStyleFile();
 }
 

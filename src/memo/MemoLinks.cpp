@@ -11,6 +11,7 @@
 #include "CMemoWnd.h"
 #include "MemoCommands.h"
 #include "doc/DataFiles.h"
+#include "doc/ProgramState.h"
 #include "platform/Codec.h"
 #include "platform/MessageBox.h"
 #include "platform/ShellOpen.h"
@@ -84,7 +85,7 @@ bool WriteShortcutFile(const std::string& url)
     std::string folder = qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString();
     struct stat info { };
     if (folder.empty() || folder[0] != '/' || ::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
-        folder = g_startDir;
+        folder = g_doc.startDir;
     std::string path = folder + "/~tmp-XXXXXX.url";
     const int fd = ::mkostemps(path.data(), 4, O_CLOEXEC);
     if (fd < 0)

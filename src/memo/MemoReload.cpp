@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "CMemoWnd.h"
+#include "MemoWindows.h"
 #include "doc/DataSync.h"
 #include "model/CMemoList.h"
 #include "model/MemoMerge.h"
+#include "model/ModelState.h"
 #include "platform/WindowLayer.h"
-#include "MemoWindows.h"
 
 namespace {
 
@@ -64,9 +65,9 @@ void Apply(const MergeResult& result, const std::vector<const CMemo*>& ours, con
         if (CMemoWnd* w = kept[i] ? nullptr : WindowOf(ours[i]))
             w->DestroyMemo();
     // The list takes the merged order, which the next save writes.
-    g_memoList.RemoveAll();
+    g_model.memoList.RemoveAll();
     for (CMemoWnd* window : order)
-        g_memoList.AddTail(&window->m_memo);
+        g_model.memoList.AddTail(&window->m_memo);
     if (newWindows)
         RaiseTopmostMemos();
 }

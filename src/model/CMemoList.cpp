@@ -2,9 +2,6 @@
 
 #include "CMemo.h"
 
-CMemoList g_memoList;
-int g_bModified = 0;
-
 namespace {
 CMemoList::HiddenQuery s_hiddenQuery = nullptr;
 }

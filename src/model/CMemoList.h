@@ -33,6 +33,3 @@ public:
 private:
     std::list<CMemo*> m_items;
 };
-
-extern CMemoList g_memoList;
-extern int g_bModified; // records hold changes the memo file does not have yet

@@ -2,8 +2,6 @@
 
 #include <iterator>
 
-CStyleList g_styleList;
-
 CMemo* CStyleList::PrepareNewMemo()
 {
     const CMemoStl style = m_items.empty() ? CMemoStl::BuiltInDefault() : *m_items.front();

@@ -42,5 +42,3 @@ private:
     std::list<std::unique_ptr<CMemoStl>> m_items;
     CMemo m_prototype;
 };
-
-extern CStyleList g_styleList;

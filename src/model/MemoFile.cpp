@@ -1,6 +1,7 @@
 #include "MemoFile.h"
 
 #include "CArchive.h"
+#include "model/ModelState.h"
 #include "text/CoreText.h"
 
 namespace {
@@ -35,7 +36,9 @@ template <class Record> FileResult ReadObjects(const std::string& bytes, std::ve
                 break;
             }
             if (schema != Record::kSchema) {
-                ar.Fail(FillCoreText(CORE_TRANSLATE_NOOP("CoreText", "スキーマ番号 %1 は読めません"), { std::to_string(schema) }), start);
+                ar.Fail(FillCoreText(CORE_TRANSLATE_NOOP("CoreText", "スキーマ番号 %1 は読めません"),
+                            { std::to_string(schema) }),
+                    start);
                 break;
             }
             Record record;
@@ -44,7 +47,8 @@ template <class Record> FileResult ReadObjects(const std::string& bytes, std::ve
             records.push_back(std::move(record));
         }
         if (!ar.Failed() && ar.Remaining() != 0)
-            ar.Fail(CORE_TRANSLATE_NOOP("CoreText", "最後のレコードの後に余分なデータがあります"), ar.Position());
+            ar.Fail(
+                CORE_TRANSLATE_NOOP("CoreText", "最後のレコードの後に余分なデータがあります"), ar.Position());
     }
     FileResult result;
     if (ar.Failed()) {
@@ -113,7 +117,7 @@ FileResult SaveMemos(const std::string& path, const CMemoList& list)
     const std::vector<const CMemo*> records(list.begin(), list.end());
     FileResult result = WriteFileAtomically(path, WriteMemoStream(records));
     if (result.ok)
-        g_bModified = 0;
+        g_model.bModified = 0;
     return result;
 }
 

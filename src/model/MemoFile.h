@@ -20,7 +20,7 @@ FileResult LoadMemos(const std::string& path, std::vector<CMemo>& records);
 FileResult ReadMemoBytes(const FileResult& read, const std::string& bytes, std::vector<CMemo>& records);
 // The same for styles, appended to the list.
 FileResult AppendStyleBytes(const FileResult& read, const std::string& bytes, CStyleList& list);
-// Writes the records atomically; on success clears g_bModified. On failure the old file is
+// Writes the records atomically; on success clears g_model.bModified. On failure the old file is
 // left as it was.
 FileResult SaveMemos(const std::string& path, const CMemoList& list);
 // Reads the style file, appending to the list.

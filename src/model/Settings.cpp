@@ -5,16 +5,17 @@
 
 #include "text/DateFormat.h"
 
-int DelConf, MemoGap, IMEMode, TaskBar, TaskIcon, SortCont, SortNew, SortDel, SortPos;
-std::string LogPath;
-int Grid, GridSize, GridSort;
-int AllDesktops;
-std::string FileName0, FileName1, FileName2;
-int TimeSignal;
-std::string ReserveTime;
-std::string Rest, Pass, Today, TimeStump, Calendar;
-int g_nHotKeyFlag[4];
-int g_nHotKeyVKey[4];
+int Settings::DelConf, Settings::MemoGap, Settings::IMEMode, Settings::TaskBar, Settings::TaskIcon,
+    Settings::SortCont, Settings::SortNew, Settings::SortDel, Settings::SortPos;
+std::string Settings::LogPath;
+int Settings::Grid, Settings::GridSize, Settings::GridSort;
+int Settings::AllDesktops;
+std::string Settings::FileName0, Settings::FileName1, Settings::FileName2;
+int Settings::TimeSignal;
+std::string Settings::ReserveTime;
+std::string Settings::Rest, Settings::Pass, Settings::Today, Settings::TimeStump, Settings::Calendar;
+int Settings::HotKeyFlag[4];
+int Settings::HotKeyVKey[4];
 
 namespace {
 
@@ -67,8 +68,8 @@ void WriteHotKeys(CSettingsStore& store)
 {
     for (int i = 0; i < 4; ++i) {
         const std::string n = std::to_string(i);
-        store.WriteInt(kHotKey, "Flag" + n, g_nHotKeyFlag[i]);
-        store.WriteInt(kHotKey, "VKey" + n, g_nHotKeyVKey[i]);
+        store.WriteInt(kHotKey, "Flag" + n, Settings::HotKeyFlag[i]);
+        store.WriteInt(kHotKey, "VKey" + n, Settings::HotKeyVKey[i]);
     }
 }
 
@@ -84,32 +85,32 @@ CSettingsStore* s_store = nullptr;
 const std::vector<SettingDef>& SettingsTable()
 {
     static const std::vector<SettingDef> table = {
-        Int(kCommon, "Grid", &Grid, 1, 0, 1),
+        Int(kCommon, "Grid", &Settings::Grid, 1, 0, 1),
         // The grid spacing divides positions: a value outside its range must not reach the windows.
-        Int(kCommon, "GridSize", &GridSize, 8, 5, 15, true),
-        Int(kCommon, "GridSort", &GridSort, 0, 0, 1),
-        Int(kCommon, "MemoGap", &MemoGap, 4, 0, 10),
-        Int(kCommon, "SortNew", &SortNew, 0, 0, 1),
-        Int(kCommon, "SortDel", &SortDel, 0, 0, 1),
-        Int(kCommon, "SortCont", &SortCont, 0, 0, 1),
-        Bool01(kCommon, "SortPos", &SortPos, 0),
-        Int(kCommon, "TaskIcon", &TaskIcon, 0, 0, 3),
-        Int(kCommon, "TaskBar", &TaskBar, 0, 0, 1),
-        Int(kCommon, "IMEMode", &IMEMode, 0, 0, 1),
-        Int(kCommon, "DelConf", &DelConf, 0, 0, 1),
+        Int(kCommon, "GridSize", &Settings::GridSize, 8, 5, 15, true),
+        Int(kCommon, "GridSort", &Settings::GridSort, 0, 0, 1),
+        Int(kCommon, "MemoGap", &Settings::MemoGap, 4, 0, 10),
+        Int(kCommon, "SortNew", &Settings::SortNew, 0, 0, 1),
+        Int(kCommon, "SortDel", &Settings::SortDel, 0, 0, 1),
+        Int(kCommon, "SortCont", &Settings::SortCont, 0, 0, 1),
+        Bool01(kCommon, "SortPos", &Settings::SortPos, 0),
+        Int(kCommon, "TaskIcon", &Settings::TaskIcon, 0, 0, 3),
+        Int(kCommon, "TaskBar", &Settings::TaskBar, 0, 0, 1),
+        Int(kCommon, "IMEMode", &Settings::IMEMode, 0, 0, 1),
+        Int(kCommon, "DelConf", &Settings::DelConf, 0, 0, 1),
         // An older stored form ends in a backslash: shown and used with "/".
-        FileName(kCommon, "LogPath", &LogPath, NormalizeLogPath),
-        Int(kCommon, "AllDesktops", &AllDesktops, 1, 0, 1),
-        Str(kFormat, "Rest", &Rest, kRestDefault),
-        Str(kFormat, "Today", &Today, kTodayDefault),
-        Str(kFormat, "Pass", &Pass, kPassDefault),
-        Str(kFormat, "TimeStump", &TimeStump, "", kTimeStampFormat),
-        Str(kFormat, "Calendar", &Calendar, "", kCalendarFormat),
-        Int(kAlarm, "TimeSignal", &TimeSignal, 0, 0, 1),
-        Str(kAlarm, "ReserveTime", &ReserveTime, ""),
-        FileName(kAlarm, "FileName0", &FileName0),
-        FileName(kAlarm, "FileName1", &FileName1),
-        FileName(kAlarm, "FileName2", &FileName2),
+        FileName(kCommon, "LogPath", &Settings::LogPath, NormalizeLogPath),
+        Int(kCommon, "AllDesktops", &Settings::AllDesktops, 1, 0, 1),
+        Str(kFormat, "Rest", &Settings::Rest, kRestDefault),
+        Str(kFormat, "Today", &Settings::Today, kTodayDefault),
+        Str(kFormat, "Pass", &Settings::Pass, kPassDefault),
+        Str(kFormat, "TimeStump", &Settings::TimeStump, "", kTimeStampFormat),
+        Str(kFormat, "Calendar", &Settings::Calendar, "", kCalendarFormat),
+        Int(kAlarm, "TimeSignal", &Settings::TimeSignal, 0, 0, 1),
+        Str(kAlarm, "ReserveTime", &Settings::ReserveTime, ""),
+        FileName(kAlarm, "FileName0", &Settings::FileName0),
+        FileName(kAlarm, "FileName1", &Settings::FileName1),
+        FileName(kAlarm, "FileName2", &Settings::FileName2),
     };
     return table;
 }
@@ -167,10 +168,10 @@ void LoadHotKeys(CSettingsStore& store)
 {
     for (int i = 0; i < 4; ++i) {
         const std::string n = std::to_string(i);
-        if (!store.ReadInt(kHotKey, "Flag" + n, g_nHotKeyFlag[i]))
-            g_nHotKeyFlag[i] = 0;
-        if (!store.ReadInt(kHotKey, "VKey" + n, g_nHotKeyVKey[i]))
-            g_nHotKeyVKey[i] = 0;
+        if (!store.ReadInt(kHotKey, "Flag" + n, Settings::HotKeyFlag[i]))
+            Settings::HotKeyFlag[i] = 0;
+        if (!store.ReadInt(kHotKey, "VKey" + n, Settings::HotKeyVKey[i]))
+            Settings::HotKeyVKey[i] = 0;
     }
 }
 
@@ -242,5 +243,5 @@ void SetSettingsStoreInstance(CSettingsStore* store)
 
 MacroTexts CurrentMacroTexts()
 {
-    return { Rest, Today, Pass };
+    return { Settings::Rest, Settings::Today, Settings::Pass };
 }

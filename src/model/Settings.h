@@ -9,6 +9,7 @@
 // Program-wide settings, named after their keys. Strings are CP932; file and folder names
 // (LogPath, FileName0..2) are file-system bytes.
 // "Common"
+namespace Settings {
 extern int DelConf;
 extern int MemoGap;
 extern int IMEMode;
@@ -36,8 +37,10 @@ extern std::string Today;
 extern std::string TimeStump;
 extern std::string Calendar;
 // "HotKey": Flag0..3, VKey0..3
-extern int g_nHotKeyFlag[4];
-extern int g_nHotKeyVKey[4];
+extern int HotKeyFlag[4];
+extern int HotKeyVKey[4];
+
+} // namespace Settings
 
 // One entry of the settings table.
 struct SettingDef {

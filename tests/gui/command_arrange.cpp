@@ -3,6 +3,7 @@
 
 #include "command_fixture.h"
 #include "memo/Arrange.h"
+#include "model/ModelState.h"
 #include "platform/Codec.h"
 #include "resource.h"
 
@@ -60,12 +61,12 @@ TEST_F(CommandTest, ArrangeCases)
             { { 40, 96, 80, 32 }, { 40, 136, 80, 24 } }, 1 },
     };
     for (const ArrangeCase& c : cases) {
-        SortCont = c.sortCont;
-        MemoGap = c.memoGap;
-        Grid = c.grid;
-        GridSize = c.gridSize;
-        GridSort = c.gridSort;
-        g_bModified = 0;
+        Settings::SortCont = c.sortCont;
+        Settings::MemoGap = c.memoGap;
+        Settings::Grid = c.grid;
+        Settings::GridSize = c.gridSize;
+        Settings::GridSort = c.gridSort;
+        g_model.bModified = 0;
         std::vector<CMemoWnd*> windows;
         for (const Note& n : c.notes) {
             CMemo rec = Record(n.rect.x(), n.rect.y(), n.rect.width(), n.rect.height());
@@ -83,7 +84,7 @@ TEST_F(CommandTest, ArrangeCases)
                 << c.name << ", note " << i;
             EXPECT_EQ(windows[i]->geometry(), c.after[i]) << c.name << ", note " << i;
         }
-        EXPECT_EQ(g_bModified, c.modified) << c.name;
+        EXPECT_EQ(g_model.bModified, c.modified) << c.name;
         for (CMemoWnd* w : windows)
             delete w;
     }

@@ -9,8 +9,10 @@
 
 #include "doc/BusyState.h"
 #include "doc/DataFiles.h"
+#include "doc/ProgramState.h"
 #include "memo/CMemoWnd.h"
 #include "model/CMemoList.h"
+#include "model/ModelState.h"
 #include "model/Settings.h"
 #include "note_helpers.h"
 
@@ -19,21 +21,21 @@ class CommandTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetSettings();
-        g_bModified = 0;
-        g_bBusy = 0;
+        ResetProgramState();
+        g_model.bModified = 0;
+        g_doc.bBusy = 0;
         ASSERT_TRUE(m_dir.isValid());
-        m_savedStartDir = g_startDir;
-        g_startDir = QFile::encodeName(m_dir.path()).toStdString();
+        m_savedStartDir = g_doc.startDir;
+        g_doc.startDir = QFile::encodeName(m_dir.path()).toStdString();
         COleDateTime::SetClockForTesting([] { return COleDateTime(2024, 3, 5, 14, 7, 0); });
     }
     void TearDown() override
     {
         DestroyAllNotes();
         COleDateTime::SetClockForTesting({});
-        g_startDir = m_savedStartDir;
-        g_bBusy = 0;
-        g_bModified = 0;
+        g_doc.startDir = m_savedStartDir;
+        g_doc.bBusy = 0;
+        g_model.bModified = 0;
     }
 
     static CMemo Record(int x, int y, int w, int h) { return TestRecord(x, y, w, h); }

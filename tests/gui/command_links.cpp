@@ -8,9 +8,11 @@
 
 #include "command_fixture.h"
 #include "doc/DataFiles.h"
+#include "doc/ProgramState.h"
 #include "memo/DeletionLog.h"
 #include "memo/MemoCommands.h"
 #include "memo/MemoLinks.h"
+#include "model/ModelState.h"
 #include "model/Settings.h"
 #include "platform/Clipboard.h"
 #include "platform/Codec.h"
@@ -229,7 +231,7 @@ TEST_F(CommandTest, UnwritableShortcutFileIsReported)
 {
     const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(DataPath("missing/runtime")));
-    g_startDir = QFile::encodeName(DataPath("missing/folder")).toStdString();
+    g_doc.startDir = QFile::encodeName(DataPath("missing/folder")).toStdString();
     CMemo rec = Record(10, 10, 100, 60);
     rec.m_text = "http://a.example/";
     CMemoWnd* w = Make(rec);
@@ -265,8 +267,8 @@ TEST_F(CommandTest, DeleteToTheLogAppendsTheShownTextAndRemovesTheNote)
     ::umask(umask);
     // The log holds the text of deleted notes: nobody else may read it.
     EXPECT_EQ(QFileInfo(DataPath("MemoLog.txt")).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
-    EXPECT_EQ(g_memoList.GetCount(), 0u);
-    EXPECT_EQ(g_bModified, 1);
+    EXPECT_EQ(g_model.memoList.GetCount(), 0u);
+    EXPECT_EQ(g_model.bModified, 1);
     const std::string expected = kSlashes + "\n"
         + Sj("// [削除] 24/03/05 Tue 14:07   [更新] 24/03/01 Fri 08:00 //") + "\n" + kSlashes + "\none\n\n"
         + kSlashes + "\n" + Sj("// [削除] 24/03/05 Tue 14:07   [更新] 24/03/02 Sat 23:59 //") + "\n"
@@ -279,56 +281,56 @@ TEST_F(CommandTest, LogFolderIsAFileSystemNameAndRelativeFoldersLieInTheDataDire
     ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("logs/日本 café")));
     const std::string expected
         = QFile::encodeName(DataPath(QStringLiteral("logs/日本 café/MemoLog.txt"))).toStdString();
-    LogPath = QFile::encodeName(QStringLiteral("logs/日本 café/")).toStdString();
+    Settings::LogPath = QFile::encodeName(QStringLiteral("logs/日本 café/")).toStdString();
     EXPECT_EQ(DeletionLogPath(), expected);
     ASSERT_TRUE(WriteDeletionLog("x", COleDateTime(2024, 1, 1, 0, 0, 0)));
     EXPECT_TRUE(QFile::exists(DataPath(QStringLiteral("logs/日本 café/MemoLog.txt"))));
 
     // The older stored form, with backslashes, names the same folder.
-    LogPath = QFile::encodeName(QStringLiteral("logs\\日本 café\\")).toStdString();
+    Settings::LogPath = QFile::encodeName(QStringLiteral("logs\\日本 café\\")).toStdString();
     EXPECT_EQ(DeletionLogPath(), expected);
 }
 
 TEST_F(CommandTest, UnusableLogKeepsTheNote)
 {
-    LogPath = "no/such/folder\\";
+    Settings::LogPath = "no/such/folder\\";
     CMemoWnd* w = Make(10, 10, 100, 60);
     MessageBox::setNextAnswer(MessageBox::AnswerOk);
     DeleteMemo(w, true);
     EXPECT_EQ(MessageBox::lastText(),
         QStringLiteral("ﾛｸﾞﾌｧｲﾙ(%1)が使用できません")
             .arg(DataPath(QStringLiteral("no/such/folder/MemoLog.txt"))));
-    EXPECT_EQ(g_memoList.GetCount(), 1u);
-    EXPECT_EQ(g_bModified, 0);
+    EXPECT_EQ(g_model.memoList.GetCount(), 1u);
+    EXPECT_EQ(g_model.bModified, 0);
 }
 
 TEST_F(CommandTest, DeleteAsksFirstWhenConfirmationIsOn)
 {
-    DelConf = 1;
+    Settings::DelConf = 1;
     CMemoWnd* w = Make(10, 10, 100, 60);
     MessageBox::setNextAnswer(MessageBox::AnswerCancel);
     DeleteMemo(w, false);
     EXPECT_EQ(MessageBox::lastText(), QStringLiteral("指定したﾒﾓを廃棄します\n"));
-    EXPECT_EQ(g_memoList.GetCount(), 1u);
+    EXPECT_EQ(g_model.memoList.GetCount(), 1u);
 
     MessageBox::setNextAnswer(MessageBox::AnswerCancel);
     DeleteMemo(w, true);
     EXPECT_EQ(MessageBox::lastText(), QStringLiteral("指定したﾒﾓをﾛｸﾞに保存します\n"));
     EXPECT_FALSE(QFile::exists(DataPath("MemoLog.txt")));
-    EXPECT_EQ(g_memoList.GetCount(), 1u);
+    EXPECT_EQ(g_model.memoList.GetCount(), 1u);
 
     MessageBox::setNextAnswer(MessageBox::AnswerOk);
     DeleteMemo(w, false);
-    EXPECT_EQ(g_memoList.GetCount(), 0u);
+    EXPECT_EQ(g_model.memoList.GetCount(), 0u);
     EXPECT_FALSE(QFile::exists(DataPath("MemoLog.txt")));
 }
 
 TEST_F(CommandTest, DeletingArrangesTheRestWhenAsked)
 {
-    SortDel = 1;
-    SortPos = 1;
-    MemoGap = 4;
-    Grid = 0;
+    Settings::SortDel = 1;
+    Settings::SortPos = 1;
+    Settings::MemoGap = 4;
+    Settings::Grid = 0;
     CMemoWnd* gone = Make(50, 10, 100, 60);
     CMemoWnd* a = Make(300, 100, 80, 50);
     CMemoWnd* b = Make(10, 200, 120, 40);

@@ -8,6 +8,7 @@
 
 #include "command_dialog_helpers.h"
 #include "command_fixture.h"
+#include "doc/ProgramState.h"
 #include "memo/CColorDlg.h"
 #include "memo/CFrameDlg.h"
 #include "memo/CMemoText.h"
@@ -15,10 +16,11 @@
 #include "memo/CStyleRegDlg.h"
 #include "memo/CUpDownEdit.h"
 #include "memo/MemoCommands.h"
+#include "memo/MemoWindows.h"
 #include "model/CStyleList.h"
 #include "model/MemoFile.h"
+#include "model/ModelState.h"
 #include "platform/Codec.h"
-#include "memo/MemoWindows.h"
 
 namespace {
 
@@ -29,28 +31,28 @@ std::vector<CMemo> SavedMemos(const std::string& dir)
     return records;
 }
 
-// Runs a command whose dialog the action answers, and checks that g_bBusy was held meanwhile.
+// Runs a command whose dialog the action answers, and checks that g_doc.bBusy was held meanwhile.
 template <typename Dialog, typename Action>
 void RunWithDialog(void (*command)(CMemoWnd*), CMemoWnd* w, Action action)
 {
     int busyInside = -1;
     OnNextDialog([&](QDialog* open) {
-        busyInside = g_bBusy;
+        busyInside = g_doc.bBusy;
         auto* dialog = qobject_cast<Dialog*>(open);
         ASSERT_NE(dialog, nullptr);
         action(dialog);
     });
     command(w);
     EXPECT_EQ(busyInside, 1);
-    EXPECT_EQ(g_bBusy, 0);
+    EXPECT_EQ(g_doc.bBusy, 0);
 }
 
 } // namespace
 
 TEST_F(CommandTest, DuplicateGoesBelowUnlockedAndUpdatedNow)
 {
-    Grid = 0;
-    MemoGap = 4;
+    Settings::Grid = 0;
+    Settings::MemoGap = 4;
     CMemo rec = Record(100, 100, 120, 100);
     rec.m_locked = 1;
     rec.m_text = "copy me";
@@ -58,8 +60,8 @@ TEST_F(CommandTest, DuplicateGoesBelowUnlockedAndUpdatedNow)
     rec.m_updated = COleDateTime(2020, 1, 1, 0, 0, 0);
     CMemoWnd* original = Make(rec);
     DuplicateMemo(original);
-    ASSERT_EQ(g_memoList.GetCount(), 2u);
-    CMemo* copy = *std::next(g_memoList.begin());
+    ASSERT_EQ(g_model.memoList.GetCount(), 2u);
+    CMemo* copy = *std::next(g_model.memoList.begin());
     ASSERT_NE(WindowOf(copy), original);
     EXPECT_EQ(WindowOf(copy)->geometry(), QRect(100, 204, 120, 100));
     EXPECT_EQ(copy->m_locked, 0);
@@ -68,17 +70,17 @@ TEST_F(CommandTest, DuplicateGoesBelowUnlockedAndUpdatedNow)
     EXPECT_EQ(copy->GetBackColor(), RGB(255, 255, 160));
     EXPECT_EQ(copy->m_updated, COleDateTime(2024, 3, 5, 14, 7, 0));
     EXPECT_EQ(original->m_memo.m_locked, 1);
-    EXPECT_EQ(g_bModified, 1);
+    EXPECT_EQ(g_model.bModified, 1);
 }
 
 TEST_F(CommandTest, DuplicateNearTheBottomStaysOnTheScreen)
 {
-    Grid = 1;
-    GridSize = 8;
+    Settings::Grid = 1;
+    Settings::GridSize = 8;
     const QRect screen = QGuiApplication::primaryScreen()->virtualGeometry();
     CMemoWnd* original = Make(40, screen.bottom() + 1 - 120, 80, 96);
     DuplicateMemo(original);
-    CMemo* copy = *std::next(g_memoList.begin());
+    CMemo* copy = *std::next(g_model.memoList.begin());
     EXPECT_EQ(WindowOf(copy)->geometry().bottom(), screen.bottom());
     EXPECT_EQ(copy->m_pos.y, screen.bottom() + 1 - 96);
 }
@@ -105,13 +107,13 @@ TEST_F(CommandTest, AppendFromTheClipboardTrimsTheEndAndSavesAtOnce)
             QGuiApplication::clipboard()->setText(QString::fromUtf8(c.clipboard));
         else
             QGuiApplication::clipboard()->clear();
-        g_bModified = 1;
+        g_model.bModified = 1;
         AppendFromClipboard(w);
         EXPECT_EQ(w->m_memo.m_text, c.result) << c.text;
         EXPECT_EQ(w->TextCtrl()->Text(), c.result) << c.text;
         EXPECT_EQ(w->m_memo.m_updated, COleDateTime(2024, 3, 5, 14, 7, 0));
-        EXPECT_EQ(g_bModified, 0);
-        const std::vector<CMemo> saved = SavedMemos(g_startDir);
+        EXPECT_EQ(g_model.bModified, 0);
+        const std::vector<CMemo> saved = SavedMemos(g_doc.startDir);
         ASSERT_EQ(saved.size(), 1u);
         EXPECT_EQ(saved[0].m_text, c.result);
         delete w;
@@ -144,13 +146,13 @@ TEST_F(CommandTest, FrameCommandTakesTheChosenStyleOnOkOnly)
         dlg->reject();
     });
     EXPECT_EQ(w->m_memo.m_frameStyle, 0);
-    EXPECT_EQ(g_bModified, 0);
+    EXPECT_EQ(g_model.bModified, 0);
     RunWithDialog<CFrameDlg>(ChangeFrame, w, [](CFrameDlg* dlg) {
         dlg->Select(9);
         dlg->accept();
     });
     EXPECT_EQ(w->m_memo.m_frameStyle, 9);
-    EXPECT_EQ(g_bModified, 1);
+    EXPECT_EQ(g_model.bModified, 1);
 }
 
 TEST_F(CommandTest, ColourCommandSetsTextAndBackground)
@@ -161,7 +163,7 @@ TEST_F(CommandTest, ColourCommandSetsTextAndBackground)
         dlg->reject();
     });
     EXPECT_EQ(w->m_memo.GetBackColor(), RGB(255, 255, 160));
-    EXPECT_EQ(g_bModified, 0);
+    EXPECT_EQ(g_model.bModified, 0);
     RunWithDialog<CColorDlg>(ChangeColors, w, [](CColorDlg* dlg) {
         dlg->findChild<QSlider*>(QStringLiteral("ctl1004"))->setValue(0);
         dlg->m_textColor = RGB(0, 0, 255);
@@ -169,7 +171,7 @@ TEST_F(CommandTest, ColourCommandSetsTextAndBackground)
     });
     EXPECT_EQ(w->m_memo.GetBackColor(), RGB(255, 0, 160));
     EXPECT_EQ(w->m_memo.m_textColor, RGB(0, 0, 255));
-    EXPECT_EQ(g_bModified, 1);
+    EXPECT_EQ(g_model.bModified, 1);
     // The note paints its new background at once.
     EXPECT_EQ(w->grab().toImage().pixelColor(w->width() / 2, w->height() / 2), QColor(255, 0, 160));
 }
@@ -186,20 +188,20 @@ TEST_F(CommandTest, SpacingCommandMovesTheText)
     });
     EXPECT_EQ(w->m_memo.m_spacing, (CPoint { 7, -3 }));
     EXPECT_EQ(w->GetTextRect().topLeft(), QPoint(7, -3));
-    EXPECT_EQ(g_bModified, 1);
+    EXPECT_EQ(g_model.bModified, 1);
 }
 
 TEST_F(CommandTest, RegisterStyleAddsItAndSavesTheStyleFile)
 {
-    g_styleList.RemoveAll();
-    g_styleList.AddTail(std::make_unique<CMemoStl>(CMemoStl::BuiltInDefault()));
+    g_model.styleList.RemoveAll();
+    g_model.styleList.AddTail(std::make_unique<CMemoStl>(CMemoStl::BuiltInDefault()));
     CMemo rec = Record(10, 10, 100, 60);
     rec.m_autoSize = 1;
     rec.m_frameStyle = 5;
     CMemoWnd* w = Make(rec);
 
     RunWithDialog<CStyleRegDlg>(RegisterStyle, w, [](CStyleRegDlg* dlg) { dlg->reject(); });
-    EXPECT_EQ(g_styleList.GetCount(), 1u);
+    EXPECT_EQ(g_model.styleList.GetCount(), 1u);
     EXPECT_FALSE(QFile::exists(DataPath(kStyleFileName)));
 
     RunWithDialog<CStyleRegDlg>(RegisterStyle, w, [](CStyleRegDlg* dlg) {
@@ -207,21 +209,21 @@ TEST_F(CommandTest, RegisterStyleAddsItAndSavesTheStyleFile)
         dlg->findChild<QLineEdit*>(QStringLiteral("ctl1023"))->setText(QStringLiteral("黄色"));
         dlg->accept();
     });
-    ASSERT_EQ(g_styleList.GetCount(), 2u);
-    EXPECT_EQ(g_styleList.GetAt(1)->m_title, ToCp932(QStringLiteral("黄色")));
-    EXPECT_EQ(g_styleList.GetAt(1)->m_frameStyle, 5);
-    EXPECT_EQ(g_styleList.GetAt(1)->m_autoSize, 1);
+    ASSERT_EQ(g_model.styleList.GetCount(), 2u);
+    EXPECT_EQ(g_model.styleList.GetAt(1)->m_title, ToCp932(QStringLiteral("黄色")));
+    EXPECT_EQ(g_model.styleList.GetAt(1)->m_frameStyle, 5);
+    EXPECT_EQ(g_model.styleList.GetAt(1)->m_autoSize, 1);
 
     RunWithDialog<CStyleRegDlg>(RegisterStyle, w, [](CStyleRegDlg* dlg) {
         dlg->findChild<QLineEdit*>(QStringLiteral("ctl1023"))->setText(QStringLiteral("first"));
         dlg->findChild<QCheckBox*>(QStringLiteral("ctl1025"))->setChecked(true);
         dlg->accept();
     });
-    EXPECT_EQ(g_styleList.GetHead()->m_title, "first");
+    EXPECT_EQ(g_model.styleList.GetHead()->m_title, "first");
     CStyleList saved;
     ASSERT_TRUE(LoadStyles(DataPath(kStyleFileName).toStdString(), saved).ok);
     EXPECT_EQ(saved.GetCount(), 3u);
     EXPECT_EQ(saved.GetHead()->m_title, "first");
     EXPECT_EQ(w->m_memo.m_frameStyle, 5);
-    g_styleList.RemoveAll();
+    g_model.styleList.RemoveAll();
 }

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "doc/ProgramState.h"
 #include "main/CTimeSignal.h"
 #include "model/Settings.h"
 #include "text/COleDateTime.h"
@@ -12,9 +13,9 @@ class TimeSignalTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetSettings();
-        FileName0 = "hour.wav";
-        FileName1 = "reserve.wav";
+        ResetProgramState();
+        Settings::FileName0 = "hour.wav";
+        Settings::FileName1 = "reserve.wav";
         CTimeSignal::ResetLastSignalForTesting();
         m_signal.SetPlayerForTesting([this](const std::string& file) { m_played.push_back(file); });
     }
@@ -43,7 +44,7 @@ TEST_F(TimeSignalTest, ReserveEntriesAreCountedByPosition)
     const Case cases[] = { { "0900,1230", 2 }, { "0900,1230,", 2 }, { "900", 0 }, { "0900", 1 },
         { "0900,123", 1 }, { "0900 1230 1745", 3 } };
     for (const Case& c : cases) {
-        ReserveTime = c.reserve;
+        Settings::ReserveTime = c.reserve;
         m_signal.SetSignalTimer();
         EXPECT_EQ(m_signal.ReserveCount(), c.count) << c.reserve;
         EXPECT_TRUE(m_signal.IsRunning()) << c.reserve;
@@ -54,16 +55,16 @@ TEST_F(TimeSignalTest, TimerRunsOnlyWhileASignalIsConfigured)
 {
     m_signal.SetSignalTimer();
     EXPECT_FALSE(m_signal.IsRunning());
-    TimeSignal = 1;
+    Settings::TimeSignal = 1;
     m_signal.SetSignalTimer();
     EXPECT_TRUE(m_signal.IsRunning());
-    TimeSignal = 0;
+    Settings::TimeSignal = 0;
     m_signal.SetSignalTimer();
     EXPECT_FALSE(m_signal.IsRunning());
-    ReserveTime = "0900";
+    Settings::ReserveTime = "0900";
     m_signal.SetSignalTimer();
     EXPECT_TRUE(m_signal.IsRunning());
-    ReserveTime.clear();
+    Settings::ReserveTime.clear();
     m_signal.SetSignalTimer();
     EXPECT_FALSE(m_signal.IsRunning());
     EXPECT_EQ(m_signal.ReserveCount(), 1); // kept while nothing reads it
@@ -86,7 +87,7 @@ TEST_F(TimeSignalTest, ReserveTimesMatchOnlyFourCharactersAtEveryFifth)
         { "0900,1230", 12, 31, false },
     };
     for (const Case& c : cases) {
-        ReserveTime = c.reserve;
+        Settings::ReserveTime = c.reserve;
         m_signal.SetSignalTimer();
         CTimeSignal::ResetLastSignalForTesting();
         m_played.clear();
@@ -99,7 +100,7 @@ TEST_F(TimeSignalTest, ReserveTimesMatchOnlyFourCharactersAtEveryFifth)
 
 TEST_F(TimeSignalTest, HourlySignalSoundsOnceAMinuteAndReserveTimesComeFirst)
 {
-    TimeSignal = 1;
+    Settings::TimeSignal = 1;
     m_signal.SetSignalTimer();
     for (int s = 0; s < 60; ++s)
         TickAt(12, 0, s);
@@ -111,7 +112,7 @@ TEST_F(TimeSignalTest, HourlySignalSoundsOnceAMinuteAndReserveTimesComeFirst)
     EXPECT_EQ(m_played, (std::vector<std::string> { "hour.wav", "hour.wav" }));
 
     m_played.clear();
-    ReserveTime = "1400";
+    Settings::ReserveTime = "1400";
     m_signal.SetSignalTimer();
     TickAt(14, 0, 0);
     TickAt(14, 0, 1);
@@ -119,7 +120,7 @@ TEST_F(TimeSignalTest, HourlySignalSoundsOnceAMinuteAndReserveTimesComeFirst)
 
     // The minute of the last sound stays taken even across a change of the settings.
     m_played.clear();
-    ReserveTime.clear();
+    Settings::ReserveTime.clear();
     m_signal.SetSignalTimer();
     TickAt(14, 0, 2);
     EXPECT_TRUE(m_played.empty());

@@ -3,11 +3,13 @@
 #include <QTimer>
 
 #include "command_fixture.h"
+#include "doc/ProgramState.h"
 #include "doc/TrashBin.h"
 #include "memo/MemoCommands.h"
-#include "model/MemoTrash.h"
-#include "platform/MessageBox.h"
 #include "memo/MemoWindows.h"
+#include "model/MemoTrash.h"
+#include "model/ModelState.h"
+#include "platform/MessageBox.h"
 
 namespace {
 
@@ -27,8 +29,8 @@ TEST_F(CommandTest, DeletingKeepsTheNoteNewestFirstInTheTrash)
     b.m_frameStyle = 3;
     DeleteMemo(Make(a), false);
     DeleteMemo(Make(b), true);
-    EXPECT_TRUE(g_memoList.IsEmpty());
-    const std::vector<CMemo> trash = TrashAt(g_startDir);
+    EXPECT_TRUE(g_model.memoList.IsEmpty());
+    const std::vector<CMemo> trash = TrashAt(g_doc.startDir);
     ASSERT_EQ(trash.size(), 2u);
     EXPECT_EQ(trash[0].m_text, "second");
     EXPECT_EQ(trash[0].m_frameStyle, 3);
@@ -57,7 +59,7 @@ TEST_F(CommandTest, DamagedTrashIsSetAsideOnceAndNeverHoldsTheDeletion)
     QTimer::singleShot(0, [&] {
         if (QWidget* box = QApplication::activeModalWidget()) {
             boxShown = true;
-            notesWhileShown = g_memoList.GetCount();
+            notesWhileShown = g_model.memoList.GetCount();
             box->close();
         }
     });
@@ -78,18 +80,18 @@ TEST_F(CommandTest, DamagedTrashIsSetAsideOnceAndNeverHoldsTheDeletion)
     // The next deletion finds a sound trash: no box, no second copy.
     MessageBox::setNextAnswer(MessageBox::AnswerOk);
     MessageBox::Show(QStringLiteral("-"), MessageBox::Information);
-    ASSERT_EQ(g_memoList.GetCount(), 1u);
-    DeleteMemo(WindowOf((*g_memoList.begin())), false);
+    ASSERT_EQ(g_model.memoList.GetCount(), 1u);
+    DeleteMemo(WindowOf((*g_model.memoList.begin())), false);
     EXPECT_EQ(MessageBox::lastText(), QStringLiteral("-"));
     EXPECT_EQ(QDir(m_dir.path()).entryList({ QStringLiteral("MemoTrash.dat.broken-*") }).size(), 1);
-    const std::vector<CMemo> trash = TrashAt(g_startDir);
+    const std::vector<CMemo> trash = TrashAt(g_doc.startDir);
     ASSERT_EQ(trash.size(), 3u);
     EXPECT_EQ(trash[2].m_text, "kept");
 }
 
 TEST_F(CommandTest, FailedTrashWriteIsToldOnceAndTheDeletionsGoOn)
 {
-    g_startDir = QFile::encodeName(DataPath(QStringLiteral("missing/folder"))).toStdString();
+    g_doc.startDir = QFile::encodeName(DataPath(QStringLiteral("missing/folder"))).toStdString();
     MessageBox::setNextAnswer(MessageBox::AnswerOk);
     DeleteMemo(Make(Record(10, 20, 120, 80)), false);
     EXPECT_TRUE(MessageBox::lastText().startsWith(QStringLiteral("削除したﾒﾓを保存できませんでした")));
@@ -97,7 +99,7 @@ TEST_F(CommandTest, FailedTrashWriteIsToldOnceAndTheDeletionsGoOn)
     MessageBox::Show(QStringLiteral("-"), MessageBox::Information);
     DeleteMemo(Make(Record(30, 40, 120, 80)), false);
     EXPECT_EQ(MessageBox::lastText(), QStringLiteral("-"));
-    EXPECT_TRUE(g_memoList.IsEmpty());
+    EXPECT_TRUE(g_model.memoList.IsEmpty());
 }
 
 } // namespace

@@ -15,20 +15,22 @@
 
 #include "command_dialog_helpers.h"
 #include "doc/BusyState.h"
+#include "doc/ProgramState.h"
 #include "edit/CStyleEditDlg.h"
 #include "model/CStyleList.h"
+#include "model/ModelState.h"
 #include "platform/Codec.h"
 
 namespace {
 
 class StyleEditTest : public ::testing::Test {
 protected:
-    void SetUp() override { g_styleList.RemoveAll(); }
+    void SetUp() override { g_model.styleList.RemoveAll(); }
     void TearDown() override
     {
         m_dlg.reset();
-        g_styleList.RemoveAll();
-        g_bBusy = 0;
+        g_model.styleList.RemoveAll();
+        g_doc.bBusy = 0;
     }
 
     static CMemoStl* Add(
@@ -39,7 +41,7 @@ protected:
         style->m_autoSize = 0;
         style->m_backColor = back;
         style->m_textColor = text;
-        return g_styleList.AddTail(std::move(style));
+        return g_model.styleList.AddTail(std::move(style));
     }
 
     CStyleEditDlg* Open()
@@ -66,7 +68,7 @@ protected:
     static std::vector<std::string> Titles()
     {
         std::vector<std::string> out;
-        for (const auto& s : g_styleList)
+        for (const auto& s : g_model.styleList)
             out.push_back(s->m_title);
         return out;
     }
@@ -175,24 +177,24 @@ TEST_F(StyleEditTest, MovesTheCurrentStyleAndStopsAtBothEnds)
         { 1, 1055, { "a", "c", "b" }, 2, { true, true, false } },
     };
     for (const Case& c : cases) {
-        g_styleList.RemoveAll();
+        g_model.styleList.RemoveAll();
         Add("a");
         Add("b");
         Add("c");
         Open();
         ClickRow(c.row);
-        CMemoStl* moved = g_styleList.GetAt(c.row);
+        CMemoStl* moved = g_model.styleList.GetAt(c.row);
         QTest::mouseClick(Button(c.button), Qt::LeftButton);
         EXPECT_EQ(Titles(), c.order) << c.row << " " << c.button;
         EXPECT_EQ(SelectedRow(), c.selected) << c.row;
         EXPECT_EQ(m_dlg->m_curIndex, c.selected);
         EXPECT_EQ(m_dlg->m_current, moved);
-        EXPECT_EQ(g_styleList.GetAt(c.selected), moved);
+        EXPECT_EQ(g_model.styleList.GetAt(c.selected), moved);
         EXPECT_EQ(Buttons(), c.buttons) << c.row << " " << c.button;
     }
 
     // A disabled end button does nothing even when clicked.
-    g_styleList.RemoveAll();
+    g_model.styleList.RemoveAll();
     Add("a");
     Add("b");
     Open();
@@ -226,7 +228,7 @@ TEST_F(StyleEditTest, DeleteSelectsTheSameRowOrTheNewLastRow)
     ClickRow(0);
     QTest::mouseClick(Button(1053), Qt::LeftButton);
     EXPECT_EQ(Titles(), (std::vector<std::string> { "c" }));
-    EXPECT_EQ(g_styleList.GetHead()->m_title, "c");
+    EXPECT_EQ(g_model.styleList.GetHead()->m_title, "c");
     EXPECT_EQ(Buttons(), (std::vector<bool> { true, false, false }));
 }
 
@@ -238,7 +240,7 @@ TEST_F(StyleEditTest, DeletingTheLastStyleDisablesEverythingButClose)
     Open();
     QTest::mouseClick(Button(1053), Qt::LeftButton);
 
-    EXPECT_TRUE(g_styleList.IsEmpty());
+    EXPECT_TRUE(g_model.styleList.IsEmpty());
     EXPECT_EQ(List()->count(), 0);
     EXPECT_EQ(m_dlg->m_current, nullptr);
     EXPECT_EQ(Buttons(), (std::vector<bool> { false, false, false }));
@@ -257,7 +259,7 @@ TEST_F(StyleEditTest, DeletingTheLastStyleDisablesEverythingButClose)
 
     // New notes then fall back to the built-in default style.
     const CMemoStl builtIn = CMemoStl::BuiltInDefault();
-    EXPECT_EQ(g_styleList.PrepareNewMemo()->GetBackColor(), builtIn.m_backColor);
+    EXPECT_EQ(g_model.styleList.PrepareNewMemo()->GetBackColor(), builtIn.m_backColor);
 }
 
 TEST_F(StyleEditTest, EmptyListOpensWithEveryEditingControlDisabled)
@@ -270,7 +272,7 @@ TEST_F(StyleEditTest, EmptyListOpensWithEveryEditingControlDisabled)
     EXPECT_FALSE(Ctl<QCheckBox>(1058)->isEnabled());
     QTest::mouseClick(Button(1053), Qt::LeftButton);
     QTest::mouseClick(Ctl<QCheckBox>(1058), Qt::LeftButton);
-    EXPECT_TRUE(g_styleList.IsEmpty());
+    EXPECT_TRUE(g_model.styleList.IsEmpty());
 }
 
 TEST_F(StyleEditTest, TitleIsStoredWhenTheEditLosesTheFocus)
@@ -291,7 +293,7 @@ TEST_F(StyleEditTest, TitleIsStoredWhenTheEditLosesTheFocus)
     EXPECT_EQ(SelectedRow(), -1);
     EXPECT_EQ(m_dlg->m_curIndex, 1);
     QTest::mouseClick(Button(1054), Qt::LeftButton);
-    EXPECT_EQ(g_styleList.GetHead(), b);
+    EXPECT_EQ(g_model.styleList.GetHead(), b);
     EXPECT_EQ(SelectedRow(), 0);
 
     // A cleared title shows as not set.
@@ -389,7 +391,7 @@ TEST_F(StyleEditTest, ClosingWithEscKeepsTheTypedTitleAndLeavesBusyAlone)
 {
     CMemoStl* a = Add("a");
     QWidget parent;
-    g_bBusy = 1; // held by the edit window that opens the dialog
+    g_doc.bBusy = 1; // held by the edit window that opens the dialog
     QWidget* seenParent = nullptr;
     OnNextDialog([&](QDialog* dlg) {
         seenParent = dlg->parentWidget();
@@ -403,7 +405,7 @@ TEST_F(StyleEditTest, ClosingWithEscKeepsTheTypedTitleAndLeavesBusyAlone)
     RunStyleEditDialog(&parent);
     EXPECT_EQ(seenParent, &parent);
     EXPECT_EQ(a->m_title, "new");
-    EXPECT_EQ(g_bBusy, 1);
+    EXPECT_EQ(g_doc.bBusy, 1);
 }
 
 } // namespace

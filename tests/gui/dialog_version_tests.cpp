@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "command_dialog_helpers.h"
+#include "doc/ProgramState.h"
 #include "main/CAboutDlg.h"
 #include "memo_fixture.h"
 
@@ -88,7 +89,8 @@ TEST_F(VersionDialogTest, EveryRowIsDrawnInOneFace)
         for (const QGlyphRun& run : layout.glyphRuns())
             if (!faces.contains(run.rawFont().familyName()))
                 faces << run.rawFont().familyName();
-        EXPECT_EQ(faces.size(), 1) << list->item(i)->text().toStdString() << ": " << faces.join(u',').toStdString();
+        EXPECT_EQ(faces.size(), 1) << list->item(i)->text().toStdString() << ": "
+                                   << faces.join(u',').toStdString();
     }
 }
 
@@ -117,7 +119,7 @@ TEST_F(VersionDialogTest, HoldsBusyWhileOpenAndRestoresItAfter)
 {
     QWidget parent;
     for (int before : { 0, 1 }) {
-        g_bBusy = 0;
+        g_doc.bBusy = 0;
         // An edit window that asks for the dialog holds the busy state of its own.
         std::optional<CBusyGuard> editWindow;
         if (before)
@@ -125,14 +127,14 @@ TEST_F(VersionDialogTest, HoldsBusyWhileOpenAndRestoresItAfter)
         int busyInside = -1;
         QWidget* seenParent = nullptr;
         OnNextDialog([&](QDialog* dlg) {
-            busyInside = g_bBusy;
+            busyInside = g_doc.bBusy;
             seenParent = dlg->parentWidget();
             QTest::keyClick(dlg, Qt::Key_Escape);
         });
         RunVersionDialog(&parent);
         EXPECT_EQ(busyInside, 1);
         EXPECT_EQ(seenParent, &parent);
-        EXPECT_EQ(g_bBusy, before); // an edit window that asked stays busy
+        EXPECT_EQ(g_doc.bBusy, before); // an edit window that asked stays busy
     }
 }
 

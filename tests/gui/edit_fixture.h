@@ -8,6 +8,7 @@
 
 #include "doc/BusyState.h"
 #include "doc/DataFiles.h"
+#include "doc/ProgramState.h"
 #include "edit/CEditFrame.h"
 #include "edit/CEditViewEX.h"
 #include "edit/CStyleToolBar.h"
@@ -15,6 +16,7 @@
 #include "model/CMemoList.h"
 #include "model/CStyleList.h"
 #include "model/MemoFile.h"
+#include "model/ModelState.h"
 #include "model/Settings.h"
 #include "note_helpers.h"
 #include "platform/Codec.h"
@@ -25,13 +27,13 @@ class EditTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetSettings();
+        ResetProgramState();
         SetSettingsStoreInstance(&m_store);
         ASSERT_TRUE(m_dir.isValid());
-        g_startDir = m_dir.path().toStdString();
-        g_bBusy = 1;
-        g_bModified = 0;
-        g_styleList.RemoveAll();
+        g_doc.startDir = m_dir.path().toStdString();
+        g_doc.bBusy = 1;
+        g_model.bModified = 0;
+        g_model.styleList.RemoveAll();
         COleDateTime::SetClockForTesting([] { return COleDateTime(1997, 6, 1, 9, 5, 3); });
     }
 
@@ -41,10 +43,10 @@ protected:
             delete f.data();
         m_frames.clear();
         DestroyAllNotes();
-        g_styleList.RemoveAll();
+        g_model.styleList.RemoveAll();
         SetSettingsStoreInstance(nullptr);
         COleDateTime::SetClockForTesting({});
-        g_bBusy = 0;
+        g_doc.bBusy = 0;
     }
 
     static CMemo Record(int x = 80, int y = 80) { return TestRecord(x, y, 120, 60); }

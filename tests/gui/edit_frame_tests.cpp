@@ -10,11 +10,13 @@
 #include <QToolBar>
 #include <functional>
 
+#include "doc/ProgramState.h"
 #include "edit/CAlarmBar.h"
 #include "edit/CInputBar.h"
 #include "edit_fixture.h"
-#include "resource.h"
 #include "memo/MemoWindows.h"
+#include "model/ModelState.h"
+#include "resource.h"
 
 namespace {
 
@@ -162,7 +164,7 @@ TEST_F(EditTest, SaveAndContinueNeedTextAndContinueOnlyForNewNotes)
     EXPECT_FALSE(save->isEnabled());
     // A disabled command does nothing, whichever way it comes.
     fresh->OnCommand(ID_EDIT_SAVE);
-    EXPECT_EQ(g_memoList.GetCount(), 0u);
+    EXPECT_EQ(g_model.memoList.GetCount(), 0u);
 
     CMemo rec = Record();
     rec.m_text = "abc";
@@ -181,14 +183,14 @@ TEST_F(EditTest, CtrlSOnAnEmptyEditorKeepsTheWindowOpen)
     QTest::keyClick(f->m_wndView, Qt::Key_S, Qt::ControlModifier);
     Settle();
     ASSERT_TRUE(guard);
-    EXPECT_EQ(g_memoList.GetCount(), 0u);
+    EXPECT_EQ(g_model.memoList.GetCount(), 0u);
 
     QTest::keyClicks(f->m_wndView, QStringLiteral("memo"));
     QTest::keyClick(f->m_wndView, Qt::Key_S, Qt::ControlModifier);
     Settle();
     EXPECT_FALSE(guard);
-    ASSERT_EQ(g_memoList.GetCount(), 1u);
-    EXPECT_EQ((*g_memoList.begin())->m_text, "memo");
+    ASSERT_EQ(g_model.memoList.GetCount(), 1u);
+    EXPECT_EQ((*g_model.memoList.begin())->m_text, "memo");
 }
 
 TEST_F(EditTest, SavingANewNoteMakesItAndWritesTheFile)
@@ -201,10 +203,10 @@ TEST_F(EditTest, SavingANewNoteMakesItAndWritesTheFile)
     f->OnCommand(ID_EDIT_SAVE);
     Settle();
     EXPECT_FALSE(guard);
-    EXPECT_EQ(g_bBusy, 0);
+    EXPECT_EQ(g_doc.bBusy, 0);
 
-    ASSERT_EQ(g_memoList.GetCount(), 1u);
-    const CMemo* made = *g_memoList.begin();
+    ASSERT_EQ(g_model.memoList.GetCount(), 1u);
+    const CMemo* made = *g_model.memoList.begin();
     EXPECT_NE(WindowOf(made), nullptr);
     EXPECT_EQ(made->m_pos, (CPoint { 80, 80 }));
     EXPECT_EQ(made->m_text, ToCp932(QString::fromUtf8("一行目\r\n二行目")));
@@ -229,7 +231,7 @@ TEST_F(EditTest, SavingAnExistingNoteUpdatesItWithoutGrowingTheText)
 
     f->OnCommand(ID_EDIT_SAVE);
     Settle();
-    ASSERT_EQ(g_memoList.GetCount(), 1u);
+    ASSERT_EQ(g_model.memoList.GetCount(), 1u);
     EXPECT_EQ(note->m_memo.m_text, "abc\r\ndef");
     EXPECT_EQ(note->m_memo.m_pos, (CPoint { 30, 40 }));
     EXPECT_EQ(note->m_memo.m_updated, COleDateTime(1997, 6, 1, 9, 5, 3));
@@ -253,8 +255,8 @@ TEST_F(EditTest, TrailingWhiteSpaceIsTrimmedAndNothingElse)
         CEditFrame* f = Open(Record());
         Type(f, QString::fromUtf8(c.typed));
         ASSERT_TRUE(f->SaveMemo());
-        ASSERT_FALSE(g_memoList.IsEmpty());
-        EXPECT_EQ((*std::prev(g_memoList.end()))->m_text, ToCp932(QString::fromUtf8(c.stored)));
+        ASSERT_FALSE(g_model.memoList.IsEmpty());
+        EXPECT_EQ((*std::prev(g_model.memoList.end()))->m_text, ToCp932(QString::fromUtf8(c.stored)));
     }
 }
 
@@ -265,10 +267,10 @@ TEST_F(EditTest, ANoteClosedMeanwhileIsSavedAsANewNote)
     CMemoWnd* note = MakeNote(rec);
     CEditFrame* f = Open(note->m_memo);
     delete note;
-    ASSERT_TRUE(g_memoList.IsEmpty());
+    ASSERT_TRUE(g_model.memoList.IsEmpty());
     ASSERT_TRUE(f->SaveMemo());
-    ASSERT_EQ(g_memoList.GetCount(), 1u);
-    EXPECT_EQ((*g_memoList.begin())->m_text, "old");
+    ASSERT_EQ(g_model.memoList.GetCount(), 1u);
+    EXPECT_EQ((*g_model.memoList.begin())->m_text, "old");
     EXPECT_EQ(f->m_pEditMemoWnd, nullptr);
 }
 
@@ -277,14 +279,14 @@ TEST_F(EditTest, ANewNoteIsArrangedWhenSortNewIsOn)
     CMemo anchor = Record(10, 10);
     anchor.m_text = "anchor";
     MakeNote(anchor);
-    SortNew = 1;
-    SortPos = 0;
+    Settings::SortNew = 1;
+    Settings::SortPos = 0;
     CMemo rec = Record(0, 32767);
     CEditFrame* f = Open(rec);
     Type(f, QStringLiteral("new"));
     ASSERT_TRUE(f->SaveMemo());
-    ASSERT_EQ(g_memoList.GetCount(), 2u);
-    const CMemo* made = *std::prev(g_memoList.end());
+    ASSERT_EQ(g_model.memoList.GetCount(), 2u);
+    const CMemo* made = *std::prev(g_model.memoList.end());
     EXPECT_EQ(made->m_pos.x, 10);
     EXPECT_LT(made->m_pos.y, 32767);
 }
@@ -302,8 +304,8 @@ TEST_F(EditTest, ContinueMovesTheNextNote)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.sortCont << c.sortNew << c.secret);
-        SortCont = c.sortCont;
-        SortNew = c.sortNew;
+        Settings::SortCont = c.sortCont;
+        Settings::SortNew = c.sortNew;
         CMemo rec = Record(80, 80);
         rec.m_secret = c.secret;
         CEditFrame* f = Open(rec);
@@ -328,7 +330,7 @@ TEST_F(EditTest, ThreeContinuesAndAQuitMakeThreeNotes)
     Settle();
     EXPECT_FALSE(guard);
     std::vector<std::string> texts;
-    for (const CMemo* m : g_memoList)
+    for (const CMemo* m : g_model.memoList)
         texts.push_back(m->m_text);
     EXPECT_EQ(texts, (std::vector<std::string> { "one", "two", "three" }));
     EXPECT_EQ(FileRecords().size(), 3u);
@@ -407,34 +409,34 @@ TEST_F(EditTest, BarTogglesAreCheckedAndTheirStateComesBack)
 
 TEST_F(EditTest, BusyLastsUntilTheLastEditWindowCloses)
 {
-    g_bBusy = 0;
+    g_doc.bBusy = 0;
     CEditFrame* a = Open(Record());
     CEditFrame* b = Open(Record());
     a->show();
     b->show();
-    EXPECT_EQ(g_bBusy, 1);
+    EXPECT_EQ(g_doc.bBusy, 1);
     Type(a, QStringLiteral("a"));
     Type(b, QStringLiteral("b"));
     b->OnCommand(ID_EDIT_QUIT);
     Settle();
-    EXPECT_EQ(g_bBusy, 1) << "one edit window is still open";
-    EXPECT_TRUE(g_memoList.IsEmpty());
+    EXPECT_EQ(g_doc.bBusy, 1) << "one edit window is still open";
+    EXPECT_TRUE(g_model.memoList.IsEmpty());
     a->OnCommand(ID_EDIT_SAVE);
     Settle();
-    EXPECT_EQ(g_memoList.GetCount(), 1u);
-    EXPECT_EQ(g_bBusy, 0);
+    EXPECT_EQ(g_model.memoList.GetCount(), 1u);
+    EXPECT_EQ(g_doc.bBusy, 0);
 
     // A window that goes without a close event (the program ending) does not leave it set.
     delete Open(Record());
-    EXPECT_EQ(g_bBusy, 0);
+    EXPECT_EQ(g_doc.bBusy, 0);
 }
 
 // The editor merges consecutive typing into one undo step: an insertion by the program must
 // not join the typing before or after it.
 TEST_F(EditTest, EveryInsertionIsAnUndoStepOfItsOwn)
 {
-    TimeStump = "%H:%M";
-    Calendar = "%m/%d";
+    Settings::TimeStump = "%H:%M";
+    Settings::Calendar = "%m/%d";
     const struct {
         const char* name;
         std::function<void(CEditFrame*)> insert;
@@ -545,7 +547,8 @@ TEST_F(EditTest, ControlsAreNamedByTheirLabelsAndToolButtonsByTheirCommand)
     CEditFrame* f = Open(Record());
     EXPECT_FALSE(f->m_wndView->accessibleName().isEmpty());
     EXPECT_EQ(f->m_wndToolBar->m_wndStyleCombo->accessibleName(), QString::fromUtf8("ｽﾀｲﾙ"));
-    EXPECT_EQ(f->m_wndAlarmBar->m_date->accessibleName(), QString::fromUtf8("ｼｰｸﾚｯﾄﾒﾓ表示またはｱﾗｰﾑ日時を設定"));
+    EXPECT_EQ(
+        f->m_wndAlarmBar->m_date->accessibleName(), QString::fromUtf8("ｼｰｸﾚｯﾄﾒﾓ表示またはｱﾗｰﾑ日時を設定"));
     EXPECT_EQ(f->m_wndInputBar->m_phraseLabels->accessibleName(), QString::fromUtf8("文字列挿入"));
     const struct {
         QToolBar* bar;

@@ -9,6 +9,7 @@
 #include "edit/CStyleCombo.h"
 #include "edit/CStyleToolBar.h"
 #include "edit_fixture.h"
+#include "model/ModelState.h"
 #include "platform/Codec.h"
 #include "resource.h"
 
@@ -39,14 +40,14 @@ CStyleCombo* Combo(CEditFrame* f)
 
 TEST_F(EditTest, TheStyleBoxListsTheStylesAndStartsWithoutSelection)
 {
-    g_styleList.AddTail(Style("ﾃﾞﾌｫﾙﾄ", "", RGB(255, 255, 160), 0));
-    g_styleList.AddTail(Style("", "", RGB(0, 0, 255), RGB(255, 255, 255)));
+    g_model.styleList.AddTail(Style("ﾃﾞﾌｫﾙﾄ", "", RGB(255, 255, 160), 0));
+    g_model.styleList.AddTail(Style("", "", RGB(0, 0, 255), RGB(255, 255, 255)));
     CEditFrame* f = Open(Record());
     CStyleCombo* combo = Combo(f);
     ASSERT_EQ(combo->count(), 2);
     EXPECT_EQ(combo->itemText(0), QString::fromUtf8("ﾃﾞﾌｫﾙﾄ"));
     EXPECT_EQ(combo->itemText(1), QString::fromUtf8("* ﾀｲﾄﾙ未設定 *"));
-    EXPECT_EQ(combo->StyleAt(1), g_styleList.GetAt(1));
+    EXPECT_EQ(combo->StyleAt(1), g_model.styleList.GetAt(1));
     EXPECT_EQ(combo->currentIndex(), -1);
     EXPECT_EQ(combo->view()->sizeHintForRow(0), CStyleCombo::kItemHeight);
     EXPECT_EQ(combo->m_curBackColor, RGB(255, 255, 160));
@@ -66,7 +67,7 @@ TEST_F(EditTest, StyleEntriesAreDrawnInTheirColoursWithAnInverseSelectionFrame)
     }
 
     // Without a selection the field shows the note's own colours.
-    g_styleList.AddTail(Style("blue", "", RGB(0, 0, 255), RGB(255, 255, 255)));
+    g_model.styleList.AddTail(Style("blue", "", RGB(0, 0, 255), RGB(255, 255, 255)));
     CMemo rec = Record();
     rec.SetBackColor(RGB(1, 2, 3));
     CEditFrame* f = Open(rec);
@@ -98,8 +99,8 @@ TEST_F(EditTest, TemplateInsertion)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tmpl);
-        g_styleList.RemoveAll();
-        g_styleList.AddTail(Style("t", c.tmpl, 0, 0));
+        g_model.styleList.RemoveAll();
+        g_model.styleList.AddTail(Style("t", c.tmpl, 0, 0));
         CEditFrame* f = Open(Record());
         Type(f, QString::fromUtf8(c.before));
         Combo(f)->setCurrentIndex(0);
@@ -112,7 +113,7 @@ TEST_F(EditTest, TemplateInsertion)
 
 TEST_F(EditTest, TheTemplateIsAnUndoStepAndKeepsTheEarlierOnes)
 {
-    g_styleList.AddTail(Style("t", "A@B", 0, 0));
+    g_model.styleList.AddTail(Style("t", "A@B", 0, 0));
     CEditFrame* f = Open(Record());
     f->show();
     CEditViewEX* view = f->m_wndView;
@@ -135,7 +136,7 @@ TEST_F(EditTest, TheTemplateIsAnUndoStepAndKeepsTheEarlierOnes)
 
 TEST_F(EditTest, TheChosenStyleIsAppliedAtSave)
 {
-    g_styleList.AddTail(Style("a", "", RGB(9, 9, 9), RGB(250, 250, 250)));
+    g_model.styleList.AddTail(Style("a", "", RGB(9, 9, 9), RGB(250, 250, 250)));
     CMemo rec = Record();
     rec.m_text = "text";
     CMemoWnd* note = MakeNote(rec);
@@ -156,7 +157,7 @@ TEST_F(EditTest, TheChosenStyleIsAppliedAtSave)
 
 TEST_F(EditTest, WithoutAStyleTheNoteKeepsItsLooks)
 {
-    g_styleList.AddTail(Style("a", "", RGB(9, 9, 9), RGB(250, 250, 250)));
+    g_model.styleList.AddTail(Style("a", "", RGB(9, 9, 9), RGB(250, 250, 250)));
     CMemo rec = Record();
     rec.m_text = "text";
     const CMemo original = rec;
@@ -189,8 +190,8 @@ TEST_F(EditTest, WithoutAStyleTheNoteKeepsItsLooks)
 
 TEST_F(EditTest, AStyleDeletedFromAnotherEditWindowIsDroppedFromEveryBox)
 {
-    CMemoStl* gone = g_styleList.AddTail(Style("gone", "", RGB(9, 9, 9), RGB(250, 250, 250)));
-    CMemoStl* kept = g_styleList.AddTail(Style("kept", "", RGB(1, 1, 1), RGB(2, 2, 2)));
+    CMemoStl* gone = g_model.styleList.AddTail(Style("gone", "", RGB(9, 9, 9), RGB(250, 250, 250)));
+    CMemoStl* kept = g_model.styleList.AddTail(Style("kept", "", RGB(1, 1, 1), RGB(2, 2, 2)));
     CMemo rec = Record();
     rec.SetBackColor(RGB(40, 50, 60));
     CEditFrame* a = Open(rec);
@@ -204,7 +205,7 @@ TEST_F(EditTest, AStyleDeletedFromAnotherEditWindowIsDroppedFromEveryBox)
     Type(a, QStringLiteral("a"));
 
     // What the style command of window b does once its dialog has deleted a style.
-    g_styleList.DeleteStyle(gone);
+    g_model.styleList.DeleteStyle(gone);
     b->FillStyleCombo();
     for (CEditFrame* f : { a, b, c })
         ASSERT_EQ(Combo(f)->count(), 1);

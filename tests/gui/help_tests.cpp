@@ -1,10 +1,10 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
-#include <QRegularExpression>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "doc/ProgramState.h"
 #include "edit/CEditFrame.h"
 #include "edit/CEditViewEX.h"
 #include "main/CAboutDlg.h"
@@ -19,6 +20,7 @@
 #include "main/COptionsSheet.h"
 #include "memo/CMemoWnd.h"
 #include "model/CStyleList.h"
+#include "model/ModelState.h"
 #include "note_helpers.h"
 #include "platform/HelpFiles.h"
 #include "resource.h"
@@ -40,7 +42,7 @@ protected:
     {
         ASSERT_TRUE(m_dir.isValid());
         ResetProgramState(m_dir.path());
-        g_styleList.RemoveAll();
+        g_model.styleList.RemoveAll();
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_recorder, "open");
         m_frame = std::make_unique<CMainFrame>();
     }
@@ -51,7 +53,7 @@ protected:
         CloseAllWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         m_frame.reset();
-        g_bBusy = 0;
+        g_doc.bBusy = 0;
         ResetSettings();
     }
 
@@ -73,7 +75,8 @@ protected:
             return url;
         const QString html = QString::fromUtf8(file.readAll());
         const QRegularExpressionMatch m
-            = QRegularExpression(QStringLiteral("http-equiv=\"refresh\" content=\"0; url=([^\"]*)\"")).match(html);
+            = QRegularExpression(QStringLiteral("http-equiv=\"refresh\" content=\"0; url=([^\"]*)\""))
+                  .match(html);
         if (!m.hasMatch())
             return url;
         return QUrl(m.captured(1).replace(QStringLiteral("&amp;"), QStringLiteral("&")));

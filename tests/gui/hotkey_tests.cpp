@@ -11,11 +11,13 @@
 #include <vector>
 
 #include "doc/BusyState.h"
+#include "doc/ProgramState.h"
 #include "edit/CEditFrame.h"
 #include "main/CMainFrame.h"
 #include "memo/CMemoWnd.h"
 #include "memo/MemoWindows.h"
 #include "model/CMemoList.h"
+#include "model/ModelState.h"
 #include "model/Settings.h"
 #include "note_helpers.h"
 #include "platform/GlobalHotkeys.h"
@@ -157,8 +159,8 @@ protected:
         m_frame.reset();
         GlobalHotkeys::SetSystemForTesting({});
         SetSettingsStoreInstance(nullptr);
-        g_bBusy = 0;
-        g_bModified = 0;
+        g_doc.bBusy = 0;
+        g_model.bModified = 0;
         ResetSettings();
     }
 
@@ -219,8 +221,8 @@ TEST_F(HotKeyFrameTest, CreationRegistersTheStoredSlotsInOrderAndSkipsEmptyOnes)
         { kActivateId, kHotKeyShift, 0 },
     };
     EXPECT_EQ(m_calls, expected);
-    EXPECT_EQ(g_nHotKeyFlag[2], kHotKeyCtrl | kHotKeyAlt);
-    EXPECT_EQ(g_nHotKeyVKey[0], 'H');
+    EXPECT_EQ(Settings::HotKeyFlag[2], kHotKeyCtrl | kHotKeyAlt);
+    EXPECT_EQ(Settings::HotKeyVKey[0], 'H');
     EXPECT_TRUE(Registered(ID_MEMO_NEW));
     EXPECT_FALSE(Registered(ID_MEMO_FROMCLIP));
     EXPECT_TRUE(Registered(kActivateId));
@@ -228,12 +230,12 @@ TEST_F(HotKeyFrameTest, CreationRegistersTheStoredSlotsInOrderAndSkipsEmptyOnes)
 
 TEST_F(HotKeyFrameTest, NothingStoredRegistersNothing)
 {
-    g_nHotKeyFlag[0] = kHotKeyAlt; // left from an earlier reading: the store decides
-    g_nHotKeyVKey[0] = 'Q';
+    Settings::HotKeyFlag[0] = kHotKeyAlt; // left from an earlier reading: the store decides
+    Settings::HotKeyVKey[0] = 'Q';
     Create();
     EXPECT_TRUE(m_calls.empty());
-    EXPECT_EQ(g_nHotKeyFlag[0], 0);
-    EXPECT_EQ(g_nHotKeyVKey[0], 0);
+    EXPECT_EQ(Settings::HotKeyFlag[0], 0);
+    EXPECT_EQ(Settings::HotKeyVKey[0], 0);
 }
 
 TEST_F(HotKeyFrameTest, RefusedSlotIsSilentAndLeavesTheOthers)
@@ -253,10 +255,10 @@ TEST_F(HotKeyFrameTest, OptionsOkSequenceUnregistersSavesAndRegistersTheNewKeys)
     Create();
     ASSERT_TRUE(Registered(ID_SHOW_NORMAL));
 
-    g_nHotKeyFlag[2] = 0;
-    g_nHotKeyVKey[2] = 0;
-    g_nHotKeyFlag[1] = kHotKeyWin | kHotKeyShift;
-    g_nHotKeyVKey[1] = 0x70;
+    Settings::HotKeyFlag[2] = 0;
+    Settings::HotKeyVKey[2] = 0;
+    Settings::HotKeyFlag[1] = kHotKeyWin | kHotKeyShift;
+    Settings::HotKeyVKey[1] = 0x70;
     m_calls.clear();
     m_frame->HotKeys(1);
     EXPECT_FALSE(Registered(ID_SHOW_NORMAL));
@@ -278,7 +280,7 @@ TEST_F(HotKeyFrameTest, OtherModesDoNothing)
     Create();
     m_calls.clear();
     const auto before = m_store.m_values;
-    g_nHotKeyVKey[0] = 'J';
+    Settings::HotKeyVKey[0] = 'J';
     for (int mode : { 3, -1, 100 })
         m_frame->HotKeys(mode);
     EXPECT_TRUE(m_calls.empty());
@@ -302,15 +304,15 @@ TEST_F(HotKeyFrameTest, ActionsRunWhileBusy)
 {
     Create();
     CMemoWnd* note = AddNote();
-    g_bBusy = 1; // an edit window or dialog is open
+    g_doc.bBusy = 1; // an edit window or dialog is open
 
     m_frame->OnHotKey(ID_MEMO_NEW);
     EXPECT_EQ(EditWindows(), 1);
 
     QApplication::clipboard()->setText(QStringLiteral("from clip"));
     m_frame->OnHotKey(ID_MEMO_FROMCLIP);
-    ASSERT_EQ(g_memoList.GetCount(), 2u);
-    EXPECT_EQ((*std::next(g_memoList.begin()))->m_text, "from clip");
+    ASSERT_EQ(g_model.memoList.GetCount(), 2u);
+    EXPECT_EQ((*std::next(g_model.memoList.begin()))->m_text, "from clip");
     EXPECT_TRUE(QFile::exists(m_dir.filePath(QStringLiteral("Fusenpad.dat"))));
 
     // The signal of the platform layer reaches the same dispatch.
@@ -320,7 +322,7 @@ TEST_F(HotKeyFrameTest, ActionsRunWhileBusy)
     EXPECT_TRUE(note->isVisible());
 
     m_frame->OnHotKey(kActivateId);
-    CMemoWnd* last = WindowOf(*std::next(g_memoList.begin()));
+    CMemoWnd* last = WindowOf(*std::next(g_model.memoList.begin()));
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == last; }, 2000));
 }
 
@@ -333,9 +335,9 @@ TEST_F(HotKeyFrameTest, OtherIdsDoNothing)
         m_frame->OnHotKey(id);
     QCoreApplication::processEvents();
     EXPECT_EQ(EditWindows(), 0);
-    EXPECT_EQ(g_memoList.GetCount(), 1u);
+    EXPECT_EQ(g_model.memoList.GetCount(), 1u);
     EXPECT_TRUE(note->isVisible());
-    EXPECT_EQ(g_bBusy, 0);
+    EXPECT_EQ(g_doc.bBusy, 0);
     EXPECT_EQ(m_frame->ShowAllState(), 1);
 }
 
@@ -344,16 +346,12 @@ TEST_F(HotKeyFrameTest, OtherIdsDoNothing)
 TEST(PortalTrigger, NamesTheKeysAsTheShortcutsSpecificationDoes)
 {
     const std::vector<std::tuple<int, int, const char*>> cases = {
-        { kHotKeyCtrl | kHotKeyAlt, 'N', "CTRL+ALT+n" },
-        { kHotKeyShift | kHotKeyWin, 0x70, "SHIFT+LOGO+F1" },
-        { kHotKeyCtrl, 0x20, "CTRL+space" },
-        { kHotKeyAlt, 0x67, "ALT+KP_7" },
+        { kHotKeyCtrl | kHotKeyAlt, 'N', "CTRL+ALT+n" }, { kHotKeyShift | kHotKeyWin, 0x70, "SHIFT+LOGO+F1" },
+        { kHotKeyCtrl, 0x20, "CTRL+space" }, { kHotKeyAlt, 0x67, "ALT+KP_7" },
         { kHotKeyCtrl, 0xBA, "CTRL+colon" }, // the Japanese layout's punctuation
-        { 0, '5', "5" },
-        { kHotKeyCtrl, 0, "" }, // no key: no trigger to prefer
+        { 0, '5', "5" }, { kHotKeyCtrl, 0, "" }, // no key: no trigger to prefer
         { kHotKeyCtrl, 0x10, "" }, // Shift itself is no key of a hotkey
     };
     for (const auto& [flags, vkey, text] : cases)
         EXPECT_EQ(PortalShortcuts::TriggerText(flags, vkey).toStdString(), text) << flags << " " << vkey;
 }
-

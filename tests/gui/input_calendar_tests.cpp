@@ -237,7 +237,7 @@ TEST_F(CalendarTest, DaysAreNamedWithTheirDateWeekdayAndHoliday)
 
 TEST_F(CalendarTest, ArrowKeysMoveTheFocusedDayAcrossMonthsAndEnterInsertsIt)
 {
-    Calendar = "%Y-%m-%d";
+    Settings::Calendar = "%Y-%m-%d";
     m_bar->show();
     QApplication::setActiveWindow(m_bar.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_bar.get()));

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "doc/DataFiles.h"
+#include "doc/ProgramState.h"
 #include "edit/CCalendar.h"
 #include "edit/CDayCell.h"
 #include "edit/CInputBar.h"
@@ -18,9 +19,9 @@ class InputBarTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetSettings();
+        ResetProgramState();
         ASSERT_TRUE(m_dir.isValid());
-        g_startDir = m_dir.path().toStdString();
+        g_doc.startDir = m_dir.path().toStdString();
         COleDateTime::SetClockForTesting([] { return COleDateTime(1997, 3, 15, 9, 5, 3); });
         m_bar = std::make_unique<CInputBar>();
         m_inserted = std::make_unique<QSignalSpy>(m_bar.get(), &CInputBar::insertText);

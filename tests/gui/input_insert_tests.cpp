@@ -22,7 +22,7 @@ TEST_F(InsertTest, TimeStampFormatsTheCurrentTime)
         { "{%H", "{09" },
     };
     for (const Case& c : cases) {
-        TimeStump = cp932::FromUtf8(c.format);
+        Settings::TimeStump = cp932::FromUtf8(c.format);
         m_inserted->clear();
         QTest::mouseClick(m_bar->m_timeStamp, Qt::LeftButton);
         EXPECT_EQ(Inserted(), QStringList { QString::fromUtf8(c.expected) }) << c.format;
@@ -31,7 +31,7 @@ TEST_F(InsertTest, TimeStampFormatsTheCurrentTime)
 
 TEST_F(InsertTest, EmptyTimeStampOnlyGivesTheEditorTheFocus)
 {
-    TimeStump.clear();
+    Settings::TimeStump.clear();
     m_bar->OnCommand(IDC_TIMESTAMP);
     EXPECT_TRUE(m_inserted->isEmpty());
     EXPECT_EQ(m_focused->size(), 1);
@@ -39,7 +39,7 @@ TEST_F(InsertTest, EmptyTimeStampOnlyGivesTheEditorTheFocus)
 
 TEST_F(InsertTest, CalendarDateWithAndWithoutDayCount)
 {
-    Calendar = "%#m/%#d";
+    Settings::Calendar = "%#m/%#d";
     Cal()->SetMonth(1997, 3);
     m_bar->OnCalendarPick(15);
     QTest::mouseClick(m_bar->m_addDays, Qt::LeftButton);
@@ -51,7 +51,7 @@ TEST_F(InsertTest, CalendarDateWithAndWithoutDayCount)
 
 TEST_F(InsertTest, CalendarFormatGetsTheProgramsCodesForThePickedDate)
 {
-    Calendar = cp932::FromUtf8("%Y年%#m月%#d日(%v)");
+    Settings::Calendar = cp932::FromUtf8("%Y年%#m月%#d日(%v)");
     Cal()->SetMonth(1998, 2);
     m_bar->OnCalendarPick(1);
     EXPECT_EQ(Inserted(), QStringList { QString::fromUtf8("1998年2月1日(日)") });
@@ -59,7 +59,7 @@ TEST_F(InsertTest, CalendarFormatGetsTheProgramsCodesForThePickedDate)
 
 TEST_F(InsertTest, ClickedDayArrivesAfterTheClick)
 {
-    Calendar = "%Y-%m-%d";
+    Settings::Calendar = "%Y-%m-%d";
     m_bar->show();
     Cal()->SetMonth(1997, 11);
     QTest::mouseClick(DayCell(24), Qt::LeftButton);

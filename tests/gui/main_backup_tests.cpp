@@ -1,14 +1,16 @@
 #include <QDir>
-#include <cerrno>
-#include <cstring>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 
 #include "doc/DataFiles.h"
+#include "doc/ProgramState.h"
 #include "model/CMemoList.h"
 #include "model/CStyleList.h"
 #include "model/DataFile.h"
+#include "model/ModelState.h"
 #include "platform/MessageBox.h"
 #include "text/COleDateTime.h"
 
@@ -19,13 +21,13 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        g_startDir = QFile::encodeName(m_dir.path()).toStdString();
-        g_styleList.RemoveAll();
+        g_doc.startDir = QFile::encodeName(m_dir.path()).toStdString();
+        g_model.styleList.RemoveAll();
     }
     void TearDown() override
     {
         COleDateTime::SetClockForTesting({});
-        g_styleList.RemoveAll();
+        g_model.styleList.RemoveAll();
     }
     static void SetDay(int year, int month, int day)
     {

@@ -14,22 +14,24 @@
 
 #include "doc/BusyState.h"
 #include "doc/DataFiles.h"
+#include "doc/ProgramState.h"
 #include "edit/CEditFrame.h"
 #include "edit/CEditViewEX.h"
 #include "main/CMainFrame.h"
 #include "main/TrayMenu.h"
+#include "main_fixture.h"
 #include "memo/CMemoWnd.h"
 #include "memo/MemoCommands.h"
+#include "memo/MemoWindows.h"
 #include "model/CMemoList.h"
 #include "model/MemoFile.h"
+#include "model/ModelState.h"
 #include "model/Settings.h"
-#include "main_fixture.h"
 #include "note_helpers.h"
 #include "platform/Codec.h"
 #include "platform/MenuTable.h"
 #include "platform/MessageBox.h"
 #include "resource.h"
-#include "memo/MemoWindows.h"
 
 namespace {
 
@@ -45,8 +47,8 @@ protected:
     void TearDown() override
     {
         MainFrameFixture::TearDown();
-        g_bBusy = 0;
-        g_bModified = 0;
+        g_doc.bBusy = 0;
+        g_model.bModified = 0;
         // DestroyWindow ends every event loop; a loop run to its end lets later tests open dialogs.
         QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
         QCoreApplication::exec();
@@ -55,7 +57,7 @@ protected:
     static void DeleteNotes()
     {
         std::vector<CMemoWnd*> windows;
-        for (CMemo* m : g_memoList)
+        for (CMemo* m : g_model.memoList)
             windows.push_back(WindowOf(m));
         for (CMemoWnd* w : windows)
             delete w;
@@ -78,11 +80,10 @@ protected:
     std::vector<bool> Visibility() const
     {
         std::vector<bool> v;
-        for (CMemo* m : g_memoList)
+        for (CMemo* m : g_model.memoList)
             v.push_back(WindowOf(m)->isVisible());
         return v;
     }
-
 };
 
 TEST_F(MainFrameTest, ShowMemosActsByKindAndVisibility)
@@ -104,7 +105,7 @@ TEST_F(MainFrameTest, ShowMemosActsByKindAndVisibility)
         AddNote({ false, true, false, 0 });
         m_frame->ShowMemos(c.id);
         EXPECT_EQ(Visibility(), c.expected) << "command " << c.id;
-        EXPECT_EQ(g_bModified, 0);
+        EXPECT_EQ(g_model.bModified, 0);
         DeleteNotes();
     }
 }
@@ -128,7 +129,7 @@ TEST_F(MainFrameTest, FixAllMemosChangesOnlyVisibleNotes)
     m_frame->FixAllMemos(ID_FIX_ALL);
     EXPECT_EQ(shown->m_memo.m_locked, 1);
     EXPECT_EQ(hidden->m_memo.m_locked, 0);
-    EXPECT_EQ(g_bModified, 1);
+    EXPECT_EQ(g_model.bModified, 1);
     shown->m_memo.m_locked = 1;
     hiddenLocked->show();
     m_frame->FixAllMemos(ID_UNFIX_ALL);
@@ -162,7 +163,7 @@ TEST_F(MainFrameTest, SetNewMemoPosDependsOnSortNewAndVisibleUnlockedNotes)
         { 1, { { true, false, true, 0 }, { true, true, false, 0 } }, { 0, 32767 } },
     };
     for (const Case& c : cases) {
-        SortNew = c.sortNew;
+        Settings::SortNew = c.sortNew;
         for (const NoteSpec& n : c.notes)
             AddNote(n);
         CMemo record;
@@ -204,13 +205,13 @@ TEST_F(MainFrameTest, TrayMenuEnablingFollowsClipboardAndHiddenNotes)
 
 TEST_F(MainFrameTest, TrayClicksAreIgnoredWhileBusy)
 {
-    TaskIcon = 2;
+    Settings::TaskIcon = 2;
     AddNote({ true, false, false, 0 });
-    g_bBusy = 1;
+    g_doc.bBusy = 1;
     m_frame->OnTrayNotify(QSystemTrayIcon::Trigger);
     m_frame->OnTrayNotify(QSystemTrayIcon::Context); // would block in the menu if it opened
     EXPECT_EQ(Visibility(), std::vector<bool> { true });
-    g_bBusy = 0;
+    g_doc.bBusy = 0;
     m_frame->OnTrayNotify(QSystemTrayIcon::DoubleClick);
     m_frame->OnTrayNotify(QSystemTrayIcon::MiddleClick);
     EXPECT_EQ(Visibility(), std::vector<bool> { true });
@@ -234,14 +235,14 @@ TEST_F(MainFrameTest, TrayIconCarriesTheTrayMenuGreyedWhileBusy)
     menu->close();
 
     AddNote({ false, false, false, 0 }); // a hidden normal note
-    g_bBusy = 1;
+    g_doc.bBusy = 1;
     emit menu->aboutToShow();
     for (int id : { ID_MEMO_NEW, ID_SHOW_NORMAL, ID_APP_VERSION, ID_OPTIONS, ID_APP_EXIT })
         EXPECT_FALSE(FindMenuAction(menu, id)->isEnabled()) << id;
     FindMenuAction(menu, ID_MEMO_NEW)->trigger();
     QCoreApplication::processEvents();
-    EXPECT_EQ(g_bBusy, 1) << "a command ran from the menu while busy";
-    g_bBusy = 0;
+    EXPECT_EQ(g_doc.bBusy, 1) << "a command ran from the menu while busy";
+    g_doc.bBusy = 0;
     emit menu->aboutToShow();
     for (int id : { ID_MEMO_NEW, ID_SHOW_NORMAL, ID_APP_VERSION, ID_OPTIONS, ID_APP_EXIT })
         EXPECT_TRUE(FindMenuAction(menu, id)->isEnabled()) << id;
@@ -253,9 +254,9 @@ TEST_F(MainFrameTest, TrayIconCarriesTheTrayMenuGreyedWhileBusy)
 
 TEST_F(MainFrameTest, TaskIconActionNewMemoOpensEditWindowAndSetsBusy)
 {
-    TaskIcon = 0;
+    Settings::TaskIcon = 0;
     m_frame->OnTrayNotify(QSystemTrayIcon::Trigger);
-    EXPECT_EQ(g_bBusy, 1);
+    EXPECT_EQ(g_doc.bBusy, 1);
     CEditFrame* edit = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* e = qobject_cast<CEditFrame*>(w))
@@ -295,8 +296,8 @@ TEST_F(MainFrameTest, CreateFromClipboardTrimsAndConvertsTheText)
     for (const Case& c : cases) {
         QApplication::clipboard()->setText(c.clipboard);
         m_frame->CreateFromClipboard();
-        ASSERT_EQ(g_memoList.GetCount(), 1u);
-        CMemo* created = *g_memoList.begin();
+        ASSERT_EQ(g_model.memoList.GetCount(), 1u);
+        CMemo* created = *g_model.memoList.begin();
         EXPECT_EQ(created->m_text, c.expected);
         EXPECT_EQ(created->m_pos, (CPoint { 80, 80 }));
         EXPECT_EQ(created->m_updated.m_dt, now.m_dt);
@@ -310,15 +311,15 @@ TEST_F(MainFrameTest, CreateFromClipboardTrimsAndConvertsTheText)
 
 TEST_F(MainFrameTest, CreateFromClipboardArrangesByTheSideSetAndSavesTheArrangedPlace)
 {
-    SortNew = 1;
+    Settings::SortNew = 1;
     for (int sortPos : { 0, 1 }) {
         SCOPED_TRACE(sortPos);
-        SortPos = sortPos;
+        Settings::SortPos = sortPos;
         CMemoWnd* old = AddNote({ true, false, false, 0 }, 300);
         QApplication::clipboard()->setText(QStringLiteral("new"));
         m_frame->CreateFromClipboard();
-        ASSERT_EQ(g_memoList.GetCount(), 2u);
-        const CMemo* created = *std::next(g_memoList.begin());
+        ASSERT_EQ(g_model.memoList.GetCount(), 2u);
+        const CMemo* created = *std::next(g_model.memoList.begin());
         ASSERT_NE(created->m_size.cx, 120); // else both sides would give one place
         EXPECT_GT(created->m_pos.y, old->m_memo.m_pos.y);
         if (sortPos)
@@ -376,9 +377,9 @@ TEST_F(MainFrameTest, ChangesWhoseSaveFailedAreWrittenAtTheExit)
     const QString memoFile = m_dir.filePath(QStringLiteral("Fusenpad.dat"));
     ASSERT_TRUE(QDir().mkdir(memoFile)); // the rename over it fails
     const auto expectFailedSave = [](const char* what) {
-        EXPECT_EQ(g_bModified, 1) << what;
+        EXPECT_EQ(g_model.bModified, 1) << what;
         EXPECT_EQ(MessageBox::lastText(), QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ保存ｴﾗｰ")) << what;
-        g_bModified = 0; // each command must set it again
+        g_model.bModified = 0; // each command must set it again
         MessageBox::setNextAnswer(MessageBox::AnswerOk);
         MessageBox::Show(QStringLiteral("-"), MessageBox::Information);
     };
@@ -386,16 +387,16 @@ TEST_F(MainFrameTest, ChangesWhoseSaveFailedAreWrittenAtTheExit)
     QApplication::clipboard()->setText(QStringLiteral("from the clipboard"));
     MessageBox::setNextAnswer(MessageBox::AnswerOk);
     m_frame->CreateFromClipboard();
-    ASSERT_EQ(g_memoList.GetCount(), 1u);
+    ASSERT_EQ(g_model.memoList.GetCount(), 1u);
     expectFailedSave("create from the clipboard");
 
     QApplication::clipboard()->setText(QStringLiteral("appended"));
     MessageBox::setNextAnswer(MessageBox::AnswerOk);
-    AppendFromClipboard(WindowOf((*g_memoList.begin())));
+    AppendFromClipboard(WindowOf((*g_model.memoList.begin())));
     expectFailedSave("append from the clipboard");
 
     CMemo fresh;
-    fresh.Copy(*g_styleList.PrepareNewMemo());
+    fresh.Copy(*g_model.styleList.PrepareNewMemo());
     auto* edit = new CEditFrame(&fresh);
     edit->m_wndView->setPlainText(QStringLiteral("edited"));
     MessageBox::setNextAnswer(MessageBox::AnswerOk);
@@ -404,7 +405,7 @@ TEST_F(MainFrameTest, ChangesWhoseSaveFailedAreWrittenAtTheExit)
     delete edit;
 
     ASSERT_TRUE(QDir().rmdir(memoFile));
-    g_bModified = 1;
+    g_model.bModified = 1;
     m_frame->DestroyWindow();
     std::vector<CMemo> saved;
     ASSERT_TRUE(LoadMemos(QFile::encodeName(memoFile).toStdString(), saved).ok);
@@ -416,7 +417,7 @@ TEST_F(MainFrameTest, ChangesWhoseSaveFailedAreWrittenAtTheExit)
 TEST_F(MainFrameTest, CreateFromClipboardWithoutTextCreatesNothing)
 {
     m_frame->CreateFromClipboard();
-    EXPECT_TRUE(g_memoList.IsEmpty());
+    EXPECT_TRUE(g_model.memoList.IsEmpty());
     EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("Fusenpad.dat"))));
 }
 
@@ -429,14 +430,14 @@ TEST_F(MainFrameTest, DestroyWindowSavesTrueColoursRemovesLinkFileAndClosesNotes
     QFile link(m_dir.filePath(QStringLiteral("~tmp.url")));
     ASSERT_TRUE(link.open(QIODevice::WriteOnly));
     link.close();
-    g_bModified = 1;
+    g_model.bModified = 1;
 
     m_frame->DestroyWindow();
 
-    EXPECT_TRUE(g_memoList.IsEmpty());
+    EXPECT_TRUE(g_model.memoList.IsEmpty());
     EXPECT_FALSE(QFile::exists(link.fileName()));
     EXPECT_FALSE(m_frame->TrayIcon()->isVisible());
-    EXPECT_EQ(g_bModified, 0);
+    EXPECT_EQ(g_model.bModified, 0);
     std::vector<CMemo> saved;
     ASSERT_TRUE(LoadMemos(DataFilePath(kMemoFileName), saved).ok);
     ASSERT_EQ(saved.size(), 1u);
@@ -495,7 +496,7 @@ TEST_F(MainFrameTest, EverySaveWhileANoteBlinksStoresItsTrueColours)
         blinking->Blink(true);
         blinking->OnTimer(2);
         ASSERT_EQ(blinking->ShownBackColor(), 0x00BBAA99u);
-        g_bModified = 1;
+        g_model.bModified = 1;
 
         save(other);
 
@@ -514,15 +515,15 @@ TEST_F(MainFrameTest, DestroyWindowWithoutChangesWritesNothingAndClosesAnOpenEdi
     AddNote({ true, false, false, 0 });
     m_frame->EditMemo(nullptr);
     m_frame->DestroyWindow();
-    EXPECT_TRUE(g_memoList.IsEmpty());
-    EXPECT_EQ(g_bBusy, 0);
+    EXPECT_TRUE(g_model.memoList.IsEmpty());
+    EXPECT_EQ(g_doc.bBusy, 0);
     EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("Fusenpad.dat"))));
 }
 
 TEST_F(MainFrameTest, ExitWhileANoteHasADialogOpenKeepsTheNoteUntilItsHandlerReturns)
 {
     CMemoWnd* note = AddNote({ true, false, false, 0 });
-    g_bModified = 1;
+    g_model.bModified = 1;
     QPointer<CMemoWnd> guard(note);
     bool dialogOpen = false;
     bool aliveAfterHandler = false;
@@ -539,7 +540,7 @@ TEST_F(MainFrameTest, ExitWhileANoteHasADialogOpenKeepsTheNoteUntilItsHandlerRet
     EXPECT_TRUE(dialogOpen);
     EXPECT_TRUE(aliveAfterHandler);
     EXPECT_TRUE(guard.isNull());
-    EXPECT_TRUE(g_memoList.IsEmpty());
+    EXPECT_TRUE(g_model.memoList.IsEmpty());
     std::vector<CMemo> saved;
     ASSERT_TRUE(LoadMemos(DataFilePath(kMemoFileName), saved).ok);
     EXPECT_EQ(saved.size(), 1u);
@@ -549,8 +550,8 @@ TEST_F(MainFrameTest, ExitCommandClosesNotesFromTheEventLoop)
 {
     AddNote({ true, false, false, 0 });
     m_frame->OnCommand(ID_APP_EXIT);
-    EXPECT_EQ(g_memoList.GetCount(), 1u); // the caller may be that very note
-    EXPECT_TRUE(QTest::qWaitFor([] { return g_memoList.IsEmpty(); }, 2000));
+    EXPECT_EQ(g_model.memoList.GetCount(), 1u); // the caller may be that very note
+    EXPECT_TRUE(QTest::qWaitFor([] { return g_model.memoList.IsEmpty(); }, 2000));
 }
 
 TEST_F(MainFrameTest, TaskbarEntryIsAMinimisedWindowThatStaysMinimised)

@@ -12,15 +12,17 @@
 #include <vector>
 
 #include "doc/DataFiles.h"
+#include "doc/ProgramState.h"
 #include "main/CMainFrame.h"
 #include "memo/CMemoWnd.h"
+#include "memo/MemoWindows.h"
 #include "model/CMemoList.h"
 #include "model/CStyleList.h"
 #include "model/MemoFile.h"
+#include "model/ModelState.h"
 #include "note_helpers.h"
 #include "platform/MessageBox.h"
 #include "platform/SingleInstance.h"
-#include "memo/MemoWindows.h"
 
 namespace {
 
@@ -61,9 +63,9 @@ protected:
         ASSERT_TRUE(m_root.isValid());
         for (const char* name : { "state", "data", "runtime", "tmp", "elsewhere" })
             ASSERT_TRUE(QDir(m_root.path()).mkdir(QString::fromLatin1(name)));
-        g_bModified = 0;
-        g_bUnattendedExit = false;
-        g_styleList.RemoveAll();
+        g_model.bModified = 0;
+        g_doc.bUnattendedExit = false;
+        g_model.styleList.RemoveAll();
         CMemo record;
         record.m_size = { 100, 60 };
         record.m_text = "unsaved";
@@ -72,8 +74,8 @@ protected:
     void TearDown() override
     {
         DestroyAllNotes();
-        g_bModified = 0;
-        g_bUnattendedExit = false;
+        g_model.bModified = 0;
+        g_doc.bUnattendedExit = false;
     }
     QString Path(const char* name) const { return m_root.filePath(QString::fromLatin1(name)); }
 
@@ -117,11 +119,12 @@ TEST_F(RescueTest, EachBlockedPlaceHandsTheCopyToTheNext)
         }
         // The memo file's name taken by a folder: the save fails.
         ASSERT_TRUE(QDir(Path("data")).mkdir(QStringLiteral("Fusenpad.dat")));
-        g_startDir = QFile::encodeName(c.dataMissing ? Path("data") + QStringLiteral("/gone") : Path("data"))
-                         .toStdString();
+        g_doc.startDir
+            = QFile::encodeName(c.dataMissing ? Path("data") + QStringLiteral("/gone") : Path("data"))
+                  .toStdString();
         const ScopedEnv noRuntime("XDG_RUNTIME_DIR", c.noRuntime ? QString() : Path("runtime"));
 
-        g_bModified = 1;
+        g_model.bModified = 1;
         MessageBox::setNextAnswer(MessageBox::AnswerOk);
         EXPECT_EQ(SaveMemoFileAtExit(), !c.expected.isEmpty());
         EXPECT_TRUE(QDir(Path("elsewhere")).isEmpty()) << "written through a planted link";
@@ -143,7 +146,7 @@ TEST_F(RescueTest, EachBlockedPlaceHandsTheCopyToTheNext)
         ASSERT_EQ(saved.size(), 1u);
         EXPECT_EQ(saved[0].m_text, "unsaved");
 
-        g_startDir = QFile::encodeName(Path("data")).toStdString();
+        g_doc.startDir = QFile::encodeName(Path("data")).toStdString();
         MessageBox::setNextAnswer(MessageBox::AnswerOk);
         MessageBox::Show(QStringLiteral("-"), MessageBox::Information);
         MessageBox::setNextAnswer(MessageBox::AnswerOk);
@@ -158,7 +161,7 @@ TEST_F(RescueTest, OnlyCopiesHoldingTheNotesAreReported)
     const ScopedEnv state("XDG_STATE_HOME", Path("state"));
     const ScopedEnv runtime("XDG_RUNTIME_DIR", Path("runtime"));
     const ScopedEnv tmp("TMPDIR", Path("tmp"));
-    g_startDir = QFile::encodeName(Path("data")).toStdString();
+    g_doc.startDir = QFile::encodeName(Path("data")).toStdString();
     ASSERT_TRUE(QDir().mkpath(Path("state") + QStringLiteral("/Fusenpad97/rescue-20261220-100000")));
     QFile half(Path("state") + QStringLiteral("/Fusenpad97/rescue-20261220-100000/MemoStyl.dat"));
     ASSERT_TRUE(half.open(QIODevice::WriteOnly));
@@ -178,21 +181,21 @@ TEST_F(RescueTest, MenuExitThatKeepsTheNotesNowhereIsCalledOff)
     const ScopedEnv tmp("TMPDIR", Path("tmp"));
     ASSERT_TRUE(QFile::link(Path("elsewhere"), Path("state") + QStringLiteral("/Fusenpad97")));
     ASSERT_TRUE(QFile::link(Path("elsewhere"), OwnTempName(Path("tmp"))));
-    g_startDir = QFile::encodeName(Path("data") + QStringLiteral("/gone")).toStdString();
+    g_doc.startDir = QFile::encodeName(Path("data") + QStringLiteral("/gone")).toStdString();
     {
         CMainFrame frame;
-        g_bModified = 1;
+        g_model.bModified = 1;
         MessageBox::setNextAnswer(MessageBox::AnswerOk);
         frame.DestroyWindow();
         EXPECT_TRUE(MessageBox::lastText().contains(QStringLiteral("終了を取りやめました")));
-        ASSERT_EQ(g_memoList.GetCount(), 1u);
-        EXPECT_NE(WindowOf((*g_memoList.begin())), nullptr);
-        EXPECT_EQ(g_bModified, 1);
+        ASSERT_EQ(g_model.memoList.GetCount(), 1u);
+        EXPECT_NE(WindowOf((*g_model.memoList.begin())), nullptr);
+        EXPECT_EQ(g_model.bModified, 1);
 
         // Once there is room the exit's save goes through (not run here: it would end the loop).
-        g_startDir = QFile::encodeName(Path("data")).toStdString();
+        g_doc.startDir = QFile::encodeName(Path("data")).toStdString();
         EXPECT_TRUE(SaveMemoFileAtExit());
-        EXPECT_EQ(g_bModified, 0);
+        EXPECT_EQ(g_model.bModified, 0);
     }
     std::vector<CMemo> saved;
     ASSERT_TRUE(

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "doc/ProgramState.h"
 #include "main/CMainFrame.h"
 #include "main/CSearchDlg.h"
 #include "main_fixture.h"
@@ -33,7 +34,6 @@ protected:
             rows << list->item(i)->text();
         return rows;
     }
-
 };
 
 TEST_F(SearchTest, ListsShownAndHiddenNotesAcrossFormsButNoSecretOnes)
@@ -97,7 +97,7 @@ TEST_F(SearchTest, EnterEndsTheDialogWithTheNoteToEdit)
         QTest::keyClick(field, Qt::Key_Return);
     });
     EXPECT_EQ(RunSearchDialog(nullptr), two);
-    EXPECT_EQ(g_bBusy, 0);
+    EXPECT_EQ(g_doc.bBusy, 0);
 }
 
 } // namespace

@@ -8,26 +8,28 @@
 #include <QTimer>
 #include <algorithm>
 #include <csignal>
-#include <sys/stat.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
 #include <vector>
 
 #include "app/CMemoApp.h"
 #include "doc/DataFiles.h"
+#include "doc/ProgramState.h"
 #include "main/CMainFrame.h"
 #include "memo/CMemoWnd.h"
 #include "memo/MemoLoading.h"
+#include "memo/MemoWindows.h"
 #include "model/CMemoList.h"
 #include "model/CStyleList.h"
 #include "model/MemoFile.h"
+#include "model/ModelState.h"
 #include "model/Settings.h"
 #include "note_helpers.h"
 #include "platform/Codec.h"
 #include "platform/MessageBox.h"
 #include "platform/SingleInstance.h"
 #include "settings/CQtSettingsStore.h"
-#include "memo/MemoWindows.h"
 
 namespace {
 
@@ -69,9 +71,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        g_startDir = QFile::encodeName(m_dir.path()).toStdString();
-        g_styleList.RemoveAll();
-        g_bModified = 0;
+        g_doc.startDir = QFile::encodeName(m_dir.path()).toStdString();
+        g_model.styleList.RemoveAll();
+        g_model.bModified = 0;
         m_frame = std::make_unique<CMainFrame>();
         MarkMessages();
     }
@@ -79,8 +81,8 @@ protected:
     {
         DestroyAllNotes();
         m_frame.reset();
-        g_styleList.RemoveAll();
-        g_bModified = 0;
+        g_model.styleList.RemoveAll();
+        g_model.bModified = 0;
     }
 
     static std::string TwoNotes()
@@ -106,9 +108,9 @@ TEST_F(StartupTest, IntactMemoFileGivesOneNoteEachWithoutAMessage)
 {
     WriteAll(m_dir.filePath(QStringLiteral("Fusenpad.dat")), QByteArray::fromStdString(TwoNotes()));
     LoadMemoFile();
-    ASSERT_EQ(g_memoList.GetCount(), 2u);
-    EXPECT_EQ((*g_memoList.begin())->m_pos, (CPoint { 10, 20 }));
-    EXPECT_EQ(WindowOf((*g_memoList.begin()))->m_memo.m_text, "first");
+    ASSERT_EQ(g_model.memoList.GetCount(), 2u);
+    EXPECT_EQ((*g_model.memoList.begin())->m_pos, (CPoint { 10, 20 }));
+    EXPECT_EQ(WindowOf((*g_model.memoList.begin()))->m_memo.m_text, "first");
     EXPECT_EQ(MessageBox::lastText(), QStringLiteral("-"));
     EXPECT_TRUE(AsideFiles(QStringLiteral("Fusenpad.dat")).isEmpty());
 }
@@ -127,11 +129,12 @@ TEST_F(StartupTest, ASaveWhileTheNotesAreMadeWritesEveryRecord)
     WriteAll(path, QByteArray::fromStdString(WriteMemoStream(pointers)));
 
     std::vector<std::pair<std::size_t, std::size_t>> progress;
-    StartLoadingMemos([&progress](std::size_t made, std::size_t total) { progress.emplace_back(made, total); });
+    StartLoadingMemos(
+        [&progress](std::size_t made, std::size_t total) { progress.emplace_back(made, total); });
     ASSERT_TRUE(MakingNotes());
-    ASSERT_LT(g_memoList.GetCount(), records.size());
+    ASSERT_LT(g_model.memoList.GetCount(), records.size());
 
-    g_bModified = 1;
+    g_model.bModified = 1;
     ASSERT_TRUE(SaveMemoFile());
     std::vector<CMemo> saved;
     ASSERT_TRUE(LoadMemos(QFile::encodeName(path).toStdString(), saved).ok);
@@ -145,10 +148,10 @@ TEST_F(StartupTest, ASaveWhileTheNotesAreMadeWritesEveryRecord)
     for (int turns = 0; MakingNotes() && turns < 1000; ++turns)
         QCoreApplication::processEvents();
     ASSERT_FALSE(MakingNotes());
-    EXPECT_EQ(g_memoList.GetCount(), records.size());
-    EXPECT_EQ(g_memoList.CountMemos(0, 0, -1), 297);
-    EXPECT_EQ(g_memoList.CountMemos(1, 1, -1), 3);
-    for (const CMemo* memo : g_memoList) {
+    EXPECT_EQ(g_model.memoList.GetCount(), records.size());
+    EXPECT_EQ(g_model.memoList.CountMemos(0, 0, -1), 297);
+    EXPECT_EQ(g_model.memoList.CountMemos(1, 1, -1), 3);
+    for (const CMemo* memo : g_model.memoList) {
         if (memo->m_secret) {
             EXPECT_EQ(WindowOf(memo)->windowHandle(), nullptr) << "a secret note has no window until shown";
         }
@@ -163,8 +166,8 @@ TEST_F(StartupTest, MissingFilesAreSilent)
 {
     LoadMemoFile();
     LoadStyleFile();
-    EXPECT_TRUE(g_memoList.IsEmpty());
-    EXPECT_EQ(g_styleList.GetCount(), 0u);
+    EXPECT_TRUE(g_model.memoList.IsEmpty());
+    EXPECT_EQ(g_model.styleList.GetCount(), 0u);
     EXPECT_EQ(MessageBox::lastText(), QStringLiteral("-"));
 }
 
@@ -178,14 +181,14 @@ TEST_F(StartupTest, DamagedMemoFileIsKeptAsideAndTheWholeRecordsAreUsed)
     MessageBox::setNextAnswer(MessageBox::AnswerOk);
     LoadMemoFile();
 
-    ASSERT_EQ(g_memoList.GetCount(), 1u);
-    EXPECT_EQ((*g_memoList.begin())->m_text, "first");
+    ASSERT_EQ(g_model.memoList.GetCount(), 1u);
+    EXPECT_EQ((*g_model.memoList.begin())->m_text, "first");
     // The file under the old name now holds the note read whole, so the next start finds it.
     std::vector<CMemo> saved;
     ASSERT_TRUE(LoadMemos(QFile::encodeName(path).toStdString(), saved).ok);
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0].m_text, "first");
-    EXPECT_EQ(g_bModified, 0);
+    EXPECT_EQ(g_model.bModified, 0);
     const QStringList aside = AsideFiles(QStringLiteral("Fusenpad.dat"));
     ASSERT_EQ(aside.size(), 1);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^Fusenpad\\.dat\\.broken-\\d{8}-\\d{6}$"))
@@ -209,8 +212,8 @@ TEST_F(StartupTest, RecoveryKeepsALinkedMemoFileAndItsMode)
     std::string bytes = TwoNotes();
     bytes.resize(bytes.size() - 7);
     WriteAll(target, QByteArray::fromStdString(bytes));
-    ASSERT_TRUE(QFile::setPermissions(target,
-        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+    ASSERT_TRUE(QFile::setPermissions(
+        target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
     ASSERT_TRUE(QFile::link(target, link));
     WriteAll(target + QStringLiteral(".a1B2c3"), "left by a killed save");
 
@@ -249,8 +252,8 @@ TEST_F(StartupTest, DamagedStyleFileIsKeptAsideWithTheStylesReadWhole)
     MessageBox::setNextAnswer(MessageBox::AnswerOk);
     LoadStyleFile();
 
-    ASSERT_EQ(g_styleList.GetCount(), 1u);
-    EXPECT_EQ(g_styleList.GetHead()->m_title, "one");
+    ASSERT_EQ(g_model.styleList.GetCount(), 1u);
+    EXPECT_EQ(g_model.styleList.GetHead()->m_title, "one");
     CStyleList saved;
     ASSERT_TRUE(LoadStyles(QFile::encodeName(path).toStdString(), saved).ok);
     ASSERT_EQ(saved.GetCount(), 1u);
@@ -277,12 +280,12 @@ TEST_F(StartupTest, SetAsideNeverReplacesAnEarlierCopy)
 
 TEST_F(StartupTest, FailedSavesShowTheirMessagesAndKeepTheDirtyFlag)
 {
-    g_startDir = QFile::encodeName(m_dir.filePath(QStringLiteral("missing/dir"))).toStdString();
-    g_bModified = 1;
+    g_doc.startDir = QFile::encodeName(m_dir.filePath(QStringLiteral("missing/dir"))).toStdString();
+    g_model.bModified = 1;
     MessageBox::setNextAnswer(MessageBox::AnswerOk);
     EXPECT_FALSE(SaveMemoFile());
     EXPECT_EQ(MessageBox::lastText(), QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ保存ｴﾗｰ"));
-    EXPECT_EQ(g_bModified, 1);
+    EXPECT_EQ(g_model.bModified, 1);
     MessageBox::setNextAnswer(MessageBox::AnswerOk);
     EXPECT_FALSE(SaveStyleFile());
     EXPECT_EQ(MessageBox::lastText(), QStringLiteral("ｽﾀｲﾙﾌｧｲﾙ保存ｴﾗｰ"));
@@ -299,19 +302,19 @@ TEST_F(StartupTest, FailedExitSaveWritesARescueCopy)
     record.m_size = { 100, 60 };
     record.m_text = "unsaved";
     new CMemoWnd(&record);
-    g_styleList.AddTail(std::make_unique<CMemoStl>(CMemoStl::BuiltInDefault()));
+    g_model.styleList.AddTail(std::make_unique<CMemoStl>(CMemoStl::BuiltInDefault()));
     // The memo file's name taken by a folder: the rename fails.
     ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("Fusenpad.dat")));
 
     for (const bool unattended : { true, false }) {
         SCOPED_TRACE(unattended ? "signal" : "menu");
         MarkMessages();
-        g_bUnattendedExit = unattended;
-        g_bModified = 1;
+        g_doc.bUnattendedExit = unattended;
+        g_model.bModified = 1;
         MessageBox::setNextAnswer(MessageBox::AnswerOk);
         EXPECT_TRUE(SaveMemoFileAtExit()) << "the notes are in the rescue copy";
-        g_bUnattendedExit = false;
-        EXPECT_EQ(g_bModified, 1);
+        g_doc.bUnattendedExit = false;
+        EXPECT_EQ(g_model.bModified, 1);
         EXPECT_EQ(
             MessageBox::lastText(), unattended ? QStringLiteral("-") : QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ保存ｴﾗｰ"));
     }
@@ -351,9 +354,9 @@ TEST(StartupExit, SignalDuringTheDamagedFileMessageEndsStartupWithTheNotesSaved)
     std::string bytes = WriteMemoStream({ &a, &b });
     bytes.resize(bytes.size() - 7);
     WriteAll(data.filePath(QStringLiteral("Fusenpad.dat")), QByteArray::fromStdString(bytes));
-    g_startDir = QFile::encodeName(data.path()).toStdString();
-    g_styleList.RemoveAll();
-    g_bModified = 0;
+    g_doc.startDir = QFile::encodeName(data.path()).toStdString();
+    g_model.styleList.RemoveAll();
+    g_model.bModified = 0;
 
     // The message box is really shown; the signal comes while it waits for the user.
     QTimer::singleShot(50, [] { ::raise(SIGTERM); });
@@ -373,17 +376,17 @@ TEST(StartupExit, SignalDuringTheDamagedFileMessageEndsStartupWithTheNotesSaved)
 
     EXPECT_FALSE(closedByHand);
     EXPECT_FALSE(run) << "the event loop would start after the exit path already ran";
-    EXPECT_TRUE(g_memoList.IsEmpty());
+    EXPECT_TRUE(g_model.memoList.IsEmpty());
     std::vector<CMemo> saved;
     ASSERT_TRUE(
         LoadMemos(QFile::encodeName(data.filePath(QStringLiteral("Fusenpad.dat"))).toStdString(), saved).ok);
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0].m_text, "first");
     app.ExitInstance();
-    g_styleList.RemoveAll();
+    g_model.styleList.RemoveAll();
     // The exit path leaves the process marked as closing, and its exit() keeps every later
     // event loop from running until the application's own loop has run once; the tests go on.
-    g_bUnattendedExit = false;
+    g_doc.bUnattendedExit = false;
     QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();
 }
@@ -402,9 +405,9 @@ TEST(QtSettingsStore, AWriteFailureIsToldInTheProgramsWordsUnlessNobodyIsThere)
     EXPECT_EQ(MessageBox::lastText(), QStringLiteral("設定ﾌｧｲﾙ保存ｴﾗｰ"));
 
     MarkMessages();
-    g_bUnattendedExit = true;
+    g_doc.bUnattendedExit = true;
     CMemoApp::TellSettingsWriteFailure();
-    g_bUnattendedExit = false;
+    g_doc.bUnattendedExit = false;
     EXPECT_EQ(MessageBox::lastText(), QStringLiteral("-"));
 }
 
@@ -470,11 +473,11 @@ TEST(QtSettingsStore, HandWrittenCommaListsReadAsTheirText)
         CQtSettingsStore store(ini);
         LoadSettings(store);
     }
-    EXPECT_EQ(ReserveTime, "0900,1200");
-    EXPECT_EQ(FileName0, "/snd/a,b.wav");
-    EXPECT_EQ(Pass, ToCp932(QStringLiteral("あと,経過@日")));
-    EXPECT_EQ(Rest, ToCp932(QStringLiteral("経過,@日")));
-    EXPECT_EQ(Today, ToCp932(QStringLiteral("当,日")));
+    EXPECT_EQ(Settings::ReserveTime, "0900,1200");
+    EXPECT_EQ(Settings::FileName0, "/snd/a,b.wav");
+    EXPECT_EQ(Settings::Pass, ToCp932(QStringLiteral("あと,経過@日")));
+    EXPECT_EQ(Settings::Rest, ToCp932(QStringLiteral("経過,@日")));
+    EXPECT_EQ(Settings::Today, ToCp932(QStringLiteral("当,日")));
 
     // The program's own writes stay quoted, so they read back as one text.
     {
@@ -487,8 +490,8 @@ TEST(QtSettingsStore, HandWrittenCommaListsReadAsTheirText)
         CQtSettingsStore store(ini);
         LoadSettings(store);
     }
-    EXPECT_EQ(ReserveTime, "0900,1200");
-    EXPECT_EQ(Pass, ToCp932(QStringLiteral("あと,経過@日")));
+    EXPECT_EQ(Settings::ReserveTime, "0900,1200");
+    EXPECT_EQ(Settings::Pass, ToCp932(QStringLiteral("あと,経過@日")));
     ResetSettings();
 }
 

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "doc/BusyState.h"
+#include "doc/ProgramState.h"
 #include "memo/CMemoWnd.h"
 #include "model/CMemoList.h"
+#include "model/ModelState.h"
 #include "model/Settings.h"
 #include "note_helpers.h"
 
@@ -18,16 +20,16 @@ class MemoWndTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetSettings();
-        g_bModified = 0;
-        g_bBusy = 0;
+        ResetProgramState();
+        g_model.bModified = 0;
+        g_doc.bBusy = 0;
         COleDateTime::SetClockForTesting({});
     }
     void TearDown() override
     {
         DestroyAllNotes();
         COleDateTime::SetClockForTesting({});
-        g_bBusy = 0;
+        g_doc.bBusy = 0;
     }
 
     static CMemo Record(int x, int y, int w, int h) { return TestRecord(x, y, w, h); }

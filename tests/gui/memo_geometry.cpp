@@ -2,9 +2,10 @@
 #include <QTest>
 
 #include "memo/CMemoText.h"
+#include "memo/MemoWindows.h"
 #include "memo/ScreenPlace.h"
 #include "memo_fixture.h"
-#include "memo/MemoWindows.h"
+#include "model/ModelState.h"
 
 namespace {
 
@@ -36,9 +37,9 @@ TEST_F(MemoWndTest, PlacementSnapsToTheGrid)
         { 1, 0, 8, false, 0, { -13, -3, 40, 40 }, { 0, 0, 40, 40 } },
     };
     for (const SnapCase& c : cases) {
-        Grid = c.grid;
-        GridSort = c.gridSort;
-        GridSize = c.gridSize;
+        Settings::Grid = c.grid;
+        Settings::GridSort = c.gridSort;
+        Settings::GridSize = c.gridSize;
         CMemo rec = Record(c.before.x(), c.before.y(), c.before.width(), c.before.height());
         rec.m_autoSize = c.autoSize;
         CMemoWnd* w = Make(rec);
@@ -115,7 +116,7 @@ TEST_F(MemoWndTest, StrandedNoteIsShownOnTheScreenWithItsRecordUnchanged)
     CMemoWnd* w = Make(d.right() + 500, d.bottom() + 500, 100, 80);
     EXPECT_EQ(w->pos(), QPoint(d.right() + 1 - 100, d.bottom() + 1 - 80));
     EXPECT_EQ((QPoint { w->m_memo.m_pos.x, w->m_memo.m_pos.y }), QPoint(d.right() + 500, d.bottom() + 500));
-    EXPECT_EQ(g_bModified, 0);
+    EXPECT_EQ(g_model.bModified, 0);
     QTest::qWait(400); // a move from outside would be stored by now
     EXPECT_EQ(w->m_memo.m_pos.x, d.right() + 500);
 }
@@ -128,10 +129,12 @@ TEST(ScreenPlace, StrandedNotesCascadeSoNoneCoversAnother)
     EXPECT_EQ(first, QPoint(864, 680));
     const QPoint second = CascadedPlace(far, screens, { { first, far.size() } }, 16);
     EXPECT_EQ(second, QPoint(848, 664));
-    EXPECT_EQ(CascadedPlace(far, screens, { { first, far.size() }, { second, far.size() } }, 16), QPoint(832, 648));
+    EXPECT_EQ(
+        CascadedPlace(far, screens, { { first, far.size() }, { second, far.size() } }, 16), QPoint(832, 648));
     // A small note whose place lies inside a larger one steps out of it.
     const QPoint small = CascadedPlace({ 5000, 3000, 40, 30 }, screens, { { 724, 568, 300, 200 } }, 16);
-    EXPECT_FALSE(QRect(724, 568, 300, 200).contains(QRect(small, QSize(40, 30)))) << small.x() << "," << small.y();
+    EXPECT_FALSE(QRect(724, 568, 300, 200).contains(QRect(small, QSize(40, 30))))
+        << small.x() << "," << small.y();
     // Top left: the cascade runs down and to the right, staying on the screen.
     EXPECT_EQ(CascadedPlace({ -900, -900, 160, 88 }, screens, { { 0, 0, 160, 88 } }, 16), QPoint(16, 16));
     // A note on a screen keeps its place even where a stranded one lies.
@@ -260,13 +263,13 @@ TEST_F(MemoWndTest, TextRectFollowsTheSpacing)
 
 TEST_F(MemoWndTest, DraggingTheBodyMovesAndSnaps)
 {
-    Grid = 1;
-    GridSize = 8;
+    Settings::Grid = 1;
+    Settings::GridSize = 8;
     CMemoWnd* w = Make(40, 40, 80, 64);
     Drag(w, { 80, 70 }, { 101, 83 }); // by (21, 13)
     EXPECT_EQ(w->geometry(), QRect(64, 56, 80, 64));
     EXPECT_EQ(w->m_memo.m_pos, (CPoint { 64, 56 }));
-    EXPECT_EQ(g_bModified, 1);
+    EXPECT_EQ(g_model.bModified, 1);
 }
 
 TEST_F(MemoWndTest, AClickWithoutMovementIsNoGesture)
@@ -274,12 +277,12 @@ TEST_F(MemoWndTest, AClickWithoutMovementIsNoGesture)
     CMemoWnd* w = Make(41, 43, 80, 64);
     Drag(w, { 80, 70 }, { 81, 70 });
     EXPECT_EQ(w->geometry(), QRect(41, 43, 80, 64));
-    EXPECT_EQ(g_bModified, 0);
+    EXPECT_EQ(g_model.bModified, 0);
 }
 
 TEST_F(MemoWndTest, LockedNoteDoesNotMoveButResizesFromTheBand)
 {
-    Grid = 0;
+    Settings::Grid = 0;
     CMemo rec = Record(40, 40, 80, 64);
     rec.m_locked = 1;
     CMemoWnd* w = Make(rec);
@@ -300,7 +303,7 @@ TEST_F(MemoWndTest, LockedNoteDoesNotMoveButResizesFromTheBand)
 
 TEST_F(MemoWndTest, ResizingStopsAtFifteenPixels)
 {
-    Grid = 0;
+    Settings::Grid = 0;
     CMemoWnd* w = Make(100, 100, 80, 64);
     Drag(w, { 100 + 79, 100 + 63 }, { 0, 0 }); // bottom-right corner far up and left
     EXPECT_EQ(w->geometry(), QRect(100, 100, 15, 15));
@@ -312,7 +315,7 @@ TEST_F(MemoWndTest, ResizingStopsAtFifteenPixels)
 
 TEST_F(MemoWndTest, ManualResizeOfAnAutoSizedNoteIsUndone)
 {
-    Grid = 0;
+    Settings::Grid = 0;
     CMemo rec = Record(100, 100, 30, 30);
     rec.m_text = "abc";
     rec.m_autoSize = 1;
@@ -334,8 +337,8 @@ TEST_F(MemoWndTest, NoteEntersAndLeavesTheList)
     CMemoWnd* hidden = Make(190, 10, 50, 50);
     hidden->OnCommand(32790);
 
-    ASSERT_EQ(g_memoList.GetCount(), 4u);
-    EXPECT_EQ(*g_memoList.begin(), &hiddenSecret->m_memo);
+    ASSERT_EQ(g_model.memoList.GetCount(), 4u);
+    EXPECT_EQ(*g_model.memoList.begin(), &hiddenSecret->m_memo);
     EXPECT_EQ(WindowOf(&hiddenSecret->m_memo), hiddenSecret);
     EXPECT_FALSE(hiddenSecret->isVisible());
     EXPECT_TRUE(plain->isVisible());
@@ -352,17 +355,17 @@ TEST_F(MemoWndTest, NoteEntersAndLeavesTheList)
         { 0, -1, 1, 1 },
     };
     for (const auto& c : counts)
-        EXPECT_EQ(g_memoList.CountMemos(c.hidden, c.secret, c.locked), c.count)
+        EXPECT_EQ(g_model.memoList.CountMemos(c.hidden, c.secret, c.locked), c.count)
             << c.hidden << " " << c.secret << " " << c.locked;
 
     plain->DestroyMemo(); // leaves the list at once, the object goes later
-    EXPECT_EQ(g_memoList.GetCount(), 3u);
-    EXPECT_EQ(g_memoList.CountMemos(0, -1, 0), 0);
+    EXPECT_EQ(g_model.memoList.GetCount(), 3u);
+    EXPECT_EQ(g_model.memoList.CountMemos(0, -1, 0), 0);
     QPointer<CMemoWnd> guard(plain);
     std::erase(m_windows, plain);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(guard.isNull());
-    EXPECT_EQ(g_memoList.GetCount(), 3u);
+    EXPECT_EQ(g_model.memoList.GetCount(), 3u);
 }
 
 TEST_F(MemoWndTest, ARecordKnowsItsWindowOnlyWhileTheWindowLives)
@@ -380,5 +383,5 @@ TEST_F(MemoWndTest, ARecordKnowsItsWindowOnlyWhileTheWindowLives)
     std::erase(m_windows, window);
     delete window;
     EXPECT_EQ(WindowOf(record), nullptr);
-    EXPECT_EQ(g_memoList.CountMemos(-1, -1, -1), 0);
+    EXPECT_EQ(g_model.memoList.CountMemos(-1, -1, -1), 0);
 }

@@ -6,10 +6,12 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "doc/ProgramState.h"
 #include "edit/CEditFrame.h"
 #include "main/CMainFrame.h"
 #include "memo/MemoMenu.h"
 #include "memo_fixture.h"
+#include "model/ModelState.h"
 #include "platform/MenuTable.h"
 #include "resource.h"
 
@@ -144,7 +146,7 @@ TEST_F(MemoWndTest, MenuFollowsSecretNotesAndOnlyTheOpeningPopup)
     w->OnCommand(ID_MEMO_SECRET); // disappears at once
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(w->m_memo.m_secret, 1);
-    EXPECT_EQ(g_bModified, 1);
+    EXPECT_EQ(g_model.bModified, 1);
 
     // Opening another popup leaves the items of "表示" as they were.
     w->OnInitMenuPopup(menu->actions()[2]->menu()); // "設定変更"
@@ -169,7 +171,7 @@ TEST_F(MemoWndTest, PropertyCommandsAndTheirChecks)
     w->OnCommand(ID_MEMO_LOCK);
     EXPECT_EQ(w->m_memo.m_locked, 1);
     EXPECT_TRUE(checked(ID_MEMO_LOCK));
-    EXPECT_EQ(g_bModified, 1);
+    EXPECT_EQ(g_model.bModified, 1);
 
     EXPECT_FALSE(checked(ID_MEMO_AUTOSIZE));
     w->OnCommand(ID_MEMO_AUTOSIZE); // fits at once
@@ -180,10 +182,10 @@ TEST_F(MemoWndTest, PropertyCommandsAndTheirChecks)
     EXPECT_EQ(w->size(), fitted);
     EXPECT_FALSE(checked(ID_MEMO_AUTOSIZE));
 
-    g_bModified = 0;
+    g_model.bModified = 0;
     w->OnCommand(ID_MEMO_HIDE); // hiding stores nothing
     EXPECT_FALSE(w->isVisible());
-    EXPECT_EQ(g_bModified, 0);
+    EXPECT_EQ(g_model.bModified, 0);
     EXPECT_EQ(w->m_memo.m_secret, 0);
 }
 
@@ -232,7 +234,7 @@ TEST_F(MemoWndTest, RightClickShowsTheMenuUnlessBusy)
         { locked, { 230, 130 }, 1, false },
     };
     for (const Case& c : cases) {
-        g_bBusy = c.busy;
+        g_doc.bBusy = c.busy;
         bool shown = false;
         QTimer::singleShot(0, [&] {
             if (QWidget* popup = QApplication::activePopupWidget()) {
@@ -269,11 +271,11 @@ TEST_F(MemoWndTest, LayersSwitchLiveOnTheSameWindow)
         { ID_MEMO_DESKTOP, 0 },
     };
     for (const Step& s : steps) {
-        g_bModified = 0;
+        g_model.bModified = 0;
         w->OnCommand(s.command);
         EXPECT_EQ(w->m_memo.m_zOrder, s.zOrder);
         EXPECT_EQ(layer(), s.zOrder);
-        EXPECT_EQ(g_bModified, 1);
+        EXPECT_EQ(g_model.bModified, 1);
         EXPECT_EQ(w->winId(), id);
         EXPECT_TRUE(w->isVisible());
     }
@@ -299,14 +301,14 @@ TEST_F(MemoWndTest, CloseRequestsDoNotRemoveANote)
     CMemoWnd* w = Make(10, 10, 50, 50);
     EXPECT_FALSE(w->close());
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(g_memoList.GetCount(), 1u);
+    EXPECT_EQ(g_model.memoList.GetCount(), 1u);
 }
 
 TEST_F(MemoWndTest, DoubleClickEditsTheNoteUnlessBusy)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    g_startDir = QFile::encodeName(dir.path()).toStdString();
+    g_doc.startDir = QFile::encodeName(dir.path()).toStdString();
     auto frame = std::make_unique<CMainFrame>();
     CMemo rec = Record(100, 100, 60, 60);
     CMemoWnd* unlocked = Make(rec);
@@ -328,7 +330,7 @@ TEST_F(MemoWndTest, DoubleClickEditsTheNoteUnlessBusy)
         { locked, { 230, 130 }, 1, false },
     };
     for (const Case& c : cases) {
-        g_bBusy = c.busy;
+        g_doc.bBusy = c.busy;
         Mouse(c.w, QEvent::MouseButtonDblClick, c.at, Qt::LeftButton, Qt::LeftButton);
         QList<CEditFrame*> edits;
         for (QWidget* w : QApplication::topLevelWidgets())

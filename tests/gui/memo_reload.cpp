@@ -8,10 +8,12 @@
 
 #include "doc/DataFiles.h"
 #include "doc/DataSync.h"
+#include "doc/ProgramState.h"
 #include "memo/MemoReload.h"
+#include "memo/MemoWindows.h"
 #include "memo_fixture.h"
 #include "model/MemoFile.h"
-#include "memo/MemoWindows.h"
+#include "model/ModelState.h"
 
 namespace {
 
@@ -21,7 +23,7 @@ protected:
     {
         MemoWndTest::SetUp();
         ASSERT_TRUE(m_dir.isValid());
-        g_startDir = QFile::encodeName(m_dir.path()).toStdString();
+        g_doc.startDir = QFile::encodeName(m_dir.path()).toStdString();
         InstallMemoReload();
     }
     void TearDown() override
@@ -86,18 +88,18 @@ TEST_F(MemoReloadTest, ASaveMergesAnotherVersionFirst)
     ASSERT_EQ(moved->m_memo.m_pos, (CPoint { 600, 88 }));
 
     ASSERT_TRUE(SaveMemoFile());
-    const std::vector<std::string> want { "200,8 changed there 2", "600,88 moved here", "8,8 kept", "800,8 new there" };
+    const std::vector<std::string> want { "200,8 changed there 2", "600,88 moved here", "8,8 kept",
+        "800,8 new there" };
     EXPECT_EQ(FileNotes(), want);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_EQ(g_memoList.GetCount(), 4u);
+    ASSERT_EQ(g_model.memoList.GetCount(), 4u);
     EXPECT_TRUE(removed.isNull());
     EXPECT_EQ(WindowOf(&kept->m_memo), kept);
     EXPECT_EQ(changed->m_memo.m_text, "changed there 2"); // the same window, updated
-    const bool hasNew = std::any_of(g_memoList.begin(), g_memoList.end(), [](const CMemo* m) {
-        return m->m_text == "new there" && WindowOf(m) && WindowOf(m)->isVisible();
-    });
+    const bool hasNew = std::any_of(g_model.memoList.begin(), g_model.memoList.end(),
+        [](const CMemo* m) { return m->m_text == "new there" && WindowOf(m) && WindowOf(m)->isVisible(); });
     EXPECT_TRUE(hasNew);
-    EXPECT_EQ(g_bModified, 0);
+    EXPECT_EQ(g_model.bModified, 0);
 }
 
 // The note an edit window works on stays as it is; the other version comes beside it.
@@ -113,12 +115,13 @@ TEST_F(MemoReloadTest, AnEditedNoteGetsTheOtherVersionBesideIt)
     MarkBeingEdited(&edited->m_memo, false);
     EXPECT_EQ(conflicts, 1);
     EXPECT_EQ(edited->m_memo.m_text, "base");
-    ASSERT_EQ(g_memoList.GetCount(), 2u);
-    const CMemo* other = g_memoList.begin() == g_memoList.end() ? nullptr : *std::next(g_memoList.begin());
+    ASSERT_EQ(g_model.memoList.GetCount(), 2u);
+    const CMemo* other
+        = g_model.memoList.begin() == g_model.memoList.end() ? nullptr : *std::next(g_model.memoList.begin());
     ASSERT_NE(other, nullptr);
-    EXPECT_EQ(other->m_pos, (CPoint { 8 + GridSize, 8 + GridSize }));
+    EXPECT_EQ(other->m_pos, (CPoint { 8 + Settings::GridSize, 8 + Settings::GridSize }));
     EXPECT_NE(other->m_text.find("\r\nthere"), std::string::npos);
-    EXPECT_EQ(g_bModified, 1); // the other version is not in the file yet
+    EXPECT_EQ(g_model.bModified, 1); // the other version is not in the file yet
     // Nothing new since: the next look finds the file as the base.
     EXPECT_EQ(SyncMemoFile(true), SyncOutcome::Unchanged);
 }
@@ -131,10 +134,11 @@ TEST_F(MemoReloadTest, AnUnreadableVersionIsKeptAsideBeforeTheSave)
     const std::string path = DataFilePath(kMemoFileName);
     ASSERT_TRUE(WriteFileAtomically(path, std::string("\x01\x00garbage", 9)).ok);
     EXPECT_EQ(SyncMemoFile(true), SyncOutcome::NotReadable);
-    EXPECT_EQ(g_memoList.GetCount(), 1u);
+    EXPECT_EQ(g_model.memoList.GetCount(), 1u);
     ASSERT_TRUE(SaveMemoFile());
     EXPECT_EQ(FileNotes(), std::vector<std::string> { "8,8 ours" });
-    const QStringList aside = QDir(m_dir.path()).entryList({ QStringLiteral("Fusenpad.dat.broken-*") }, QDir::Files);
+    const QStringList aside
+        = QDir(m_dir.path()).entryList({ QStringLiteral("Fusenpad.dat.broken-*") }, QDir::Files);
     ASSERT_EQ(aside.size(), 1);
     QFile kept(m_dir.filePath(aside[0]));
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));

@@ -8,10 +8,11 @@
 
 #include "command_dialog_helpers.h"
 #include "memo/CMemoText.h"
+#include "memo/MemoWindows.h"
 #include "memo_fixture.h"
 #include "model/MemoFile.h"
+#include "model/ModelState.h"
 #include "resource.h"
-#include "memo/MemoWindows.h"
 
 namespace {
 
@@ -79,13 +80,13 @@ TEST_F(MemoTimerTest, ScheduleFiresAtItsTimeAndNotBefore)
 {
     CMemoWnd* w = Make(Alarm(COleDateTime(2024, 5, 1, 10, 0, 0)));
     EXPECT_FALSE(w->isVisible());
-    EXPECT_EQ(g_memoList.CountMemos(1, 1, -1), 1);
+    EXPECT_EQ(g_model.memoList.CountMemos(1, 1, -1), 1);
 
     w->OnTimer(1);
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(w->m_memo.m_secret, 1);
     EXPECT_EQ(w->m_blinking, 0);
-    EXPECT_EQ(g_bModified, 0);
+    EXPECT_EQ(g_model.bModified, 0);
 
     s_now = COleDateTime(2024, 5, 1, 10, 0, 0);
     w->OnTimer(1);
@@ -95,7 +96,7 @@ TEST_F(MemoTimerTest, ScheduleFiresAtItsTimeAndNotBefore)
     EXPECT_EQ(w->m_memo.m_scheduled, g_neverDate);
     EXPECT_EQ(w->m_blinking, 1);
     EXPECT_TRUE(w->IsTimerRunning(2));
-    EXPECT_EQ(g_bModified, 1);
+    EXPECT_EQ(g_model.bModified, 1);
 }
 
 TEST_F(MemoTimerTest, FiredScheduleStopsTheRefreshUnlessAMacroNeedsIt)
@@ -128,7 +129,7 @@ TEST_F(MemoTimerTest, ScheduleWithoutFlagsStillBlinks)
     w->OnTimer(1);
     EXPECT_EQ(w->m_blinking, 1);
     EXPECT_EQ(w->m_memo.m_scheduled, g_neverDate);
-    EXPECT_EQ(g_bModified, 1);
+    EXPECT_EQ(g_model.bModified, 1);
 }
 
 TEST_F(MemoTimerTest, BlinkPaintsInvertedAndLeavesTheRecordAlone)
@@ -198,8 +199,8 @@ TEST_F(MemoTimerTest, MenuCommandsStopTheBlinkAndActOnTheTrueColours)
     w->OnTimer(2);
     w->OnCommand(ID_MEMO_DUPLICATE);
     EXPECT_EQ(w->m_blinking, 0);
-    ASSERT_EQ(g_memoList.GetCount(), 2u);
-    CMemoWnd* copy = WindowOf(*std::next(g_memoList.begin()));
+    ASSERT_EQ(g_model.memoList.GetCount(), 2u);
+    CMemoWnd* copy = WindowOf(*std::next(g_model.memoList.begin()));
     ExpectTrueColours(copy);
     EXPECT_EQ(Painted(copy), QColor(200, 150, 100));
 
@@ -307,9 +308,9 @@ TEST_F(MemoTimerTest, ScheduleWithoutAValidValueNeverFiresAndIsSavedAsRead)
         EXPECT_EQ(w->m_blinking, 0);
         EXPECT_FALSE(w->isVisible());
         EXPECT_EQ(w->m_memo.m_alarm, 1);
-        EXPECT_EQ(g_bModified, 0);
+        EXPECT_EQ(g_model.bModified, 0);
 
-        ASSERT_TRUE(SaveMemos(path, g_memoList).ok);
+        ASSERT_TRUE(SaveMemos(path, g_model.memoList).ok);
         EXPECT_EQ(ReadFile(path), written);
         s_now = COleDateTime(2024, 5, 1, 9, 59, 59);
         DestroyAllNotes();

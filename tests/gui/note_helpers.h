@@ -10,11 +10,13 @@
 
 #include "doc/BusyState.h"
 #include "doc/DataFiles.h"
+#include "doc/ProgramState.h"
 #include "edit/CEditFrame.h"
 #include "memo/CMemoWnd.h"
-#include "model/CMemoList.h"
-#include "model/Settings.h"
 #include "memo/MemoWindows.h"
+#include "model/CMemoList.h"
+#include "model/ModelState.h"
+#include "model/Settings.h"
 
 // A plain yellow note record without a schedule.
 inline CMemo TestRecord(int x, int y, int w, int h)
@@ -33,21 +35,19 @@ inline void DestroyAllNotes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     std::vector<CMemoWnd*> left;
-    for (CMemo* memo : g_memoList)
+    for (CMemo* memo : g_model.memoList)
         if (WindowOf(memo))
             left.push_back(WindowOf(memo));
     for (CMemoWnd* w : left)
         delete w;
-    g_memoList.RemoveAll();
+    g_model.memoList.RemoveAll();
 }
 
 // Program-wide state as at a fresh start, with the data directory in dataDir.
 inline void ResetProgramState(const QString& dataDir)
 {
-    g_startDir = QFile::encodeName(dataDir).toStdString();
-    ResetSettings();
-    g_bBusy = 0;
-    g_bModified = 0;
+    ResetProgramState();
+    g_doc.startDir = QFile::encodeName(dataDir).toStdString();
     QApplication::clipboard()->clear();
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "doc/DataFiles.h"
+#include "doc/ProgramState.h"
 #include "main/COptionsSheet.h"
 #include "main/CPPCommon.h"
 #include "options_fixture.h"
@@ -75,10 +76,12 @@ TEST_F(AutostartTest, TheBoxWritesAndRemovesTheEntry)
     EXPECT_TRUE(entry.startsWith(QStringLiteral("[Desktop Entry]\n"))) << entry.toStdString();
     for (const QString& line : { QStringLiteral("Type=Application"), QStringLiteral("Name=Fusenpad97"),
              QStringLiteral("Icon=io.github.fusenpad97.Fusenpad97"), QStringLiteral("Terminal=false"),
-             QStringLiteral("X-GNOME-Autostart-enabled=true"), QStringLiteral("Comment[ja]=デスクトップに付箋メモを貼る"),
+             QStringLiteral("X-GNOME-Autostart-enabled=true"),
+             QStringLiteral("Comment[ja]=デスクトップに付箋メモを貼る"),
              QStringLiteral("TryExec=") + QCoreApplication::applicationFilePath(),
              QStringLiteral("Exec=")
-                 + DesktopExecLine({ QCoreApplication::applicationFilePath(), QStringLiteral("--autostart") }) })
+                 + DesktopExecLine(
+                     { QCoreApplication::applicationFilePath(), QStringLiteral("--autostart") }) })
         EXPECT_TRUE(entry.split(u'\n').contains(line)) << line.toStdString() << "\n" << entry.toStdString();
     // The state comes from the entry, not from the settings.
     EXPECT_TRUE(m_store.m_writes.end()
@@ -98,12 +101,13 @@ TEST_F(AutostartTest, TheBoxWritesAndRemovesTheEntry)
 TEST_F(AutostartTest, TheEntryKeepsTheDataFolderGivenAtStart)
 {
     // Names that launchers' quoting and field codes would bend; the entry's key holds them all.
-    for (const char* name : { "/tmp/my notes", "/tmp/a\"b'c", "/tmp/$HOME%f`x`", "/tmp/メモ\\n", " /lead\ttab" }) {
+    for (const char* name :
+        { "/tmp/my notes", "/tmp/a\"b'c", "/tmp/$HOME%f`x`", "/tmp/メモ\\n", " /lead\ttab" }) {
         SCOPED_TRACE(name);
-        g_dataDirOption = name;
+        g_doc.dataDirOption = name;
         Confirm(false);
         Confirm(true);
-        g_dataDirOption.clear();
+        g_doc.dataDirOption.clear();
         EXPECT_EQ(AutostartDataDirectory(), QString::fromUtf8(name));
         EXPECT_TRUE(Entry().contains(QStringLiteral("\nExec=")
             + DesktopExecLine({ QCoreApplication::applicationFilePath(), QStringLiteral("--autostart") })

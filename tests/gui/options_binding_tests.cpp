@@ -123,10 +123,10 @@ protected:
 
 TEST_F(BindingTest, FormBoundControlsShowTakeAndApplyWithoutPageCode)
 {
-    SortPos = 5; // any non-zero value is on, written as 1
-    Rest = ToCp932(QStringLiteral("あと@日"));
-    LogPath = QFile::encodeName(QStringLiteral("/log/café/")).toStdString();
-    TimeStump = "%H"; // a prefix of an item: shown as it is
+    Settings::SortPos = 5; // any non-zero value is on, written as 1
+    Settings::Rest = ToCp932(QStringLiteral("あと@日"));
+    Settings::LogPath = QFile::encodeName(QStringLiteral("/log/café/")).toStdString();
+    Settings::TimeStump = "%H"; // a prefix of an item: shown as it is
     auto* binder = new CSettingBinder(m_page);
     binder->BindForm();
     binder->Load();
@@ -142,14 +142,14 @@ TEST_F(BindingTest, FormBoundControlsShowTakeAndApplyWithoutPageCode)
     m_list->setEditText(QStringLiteral("%M分"));
     binder->Take();
     // Cancel: the settings wait for Apply.
-    EXPECT_EQ(SortPos, 5);
-    EXPECT_EQ(Rest, ToCp932(QStringLiteral("あと@日")));
+    EXPECT_EQ(Settings::SortPos, 5);
+    EXPECT_EQ(Settings::Rest, ToCp932(QStringLiteral("あと@日")));
 
     CSettingBinder::ApplyAll(&m_sheet);
-    EXPECT_EQ(SortPos, 0);
-    EXPECT_EQ(Rest, ToCp932(QStringLiteral("残り@")));
-    EXPECT_EQ(LogPath, QFile::encodeName(QStringLiteral("/その他/log/")).toStdString());
-    EXPECT_EQ(TimeStump, ToCp932(QStringLiteral("%M分")));
+    EXPECT_EQ(Settings::SortPos, 0);
+    EXPECT_EQ(Settings::Rest, ToCp932(QStringLiteral("残り@")));
+    EXPECT_EQ(Settings::LogPath, QFile::encodeName(QStringLiteral("/その他/log/")).toStdString());
+    EXPECT_EQ(Settings::TimeStump, ToCp932(QStringLiteral("%M分")));
 }
 
 TEST_F(BindingTest, TheSheetAppliesEveryPageThroughItsBinders)
@@ -164,9 +164,9 @@ TEST_F(BindingTest, TheSheetAppliesEveryPageThroughItsBinders)
     Click(&sheet, 1);
     ASSERT_EQ(sheet.result(), QDialog::Accepted);
     sheet.ApplyOptions();
-    EXPECT_EQ(AllDesktops, 0);
-    EXPECT_EQ(Rest, "r@");
-    EXPECT_EQ(TimeSignal, 1);
+    EXPECT_EQ(Settings::AllDesktops, 0);
+    EXPECT_EQ(Settings::Rest, "r@");
+    EXPECT_EQ(Settings::TimeSignal, 1);
     EXPECT_EQ(m_store.Int("Common", "AllDesktops"), 0);
     EXPECT_EQ(m_store.String("Format", "Rest"), "r@");
 }

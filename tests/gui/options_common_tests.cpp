@@ -7,20 +7,20 @@ class CommonPageTest : public OptionsTest { };
 
 TEST_F(CommonPageTest, ShowsTheCurrentSettings)
 {
-    SortNew = 1;
-    SortDel = 0;
-    SortPos = 5; // any non-zero value is on
-    SortCont = 1;
-    GridSort = 0;
-    MemoGap = 7;
-    TaskIcon = 2;
-    TaskBar = 1;
-    AllDesktops = 0;
-    Grid = 1;
-    GridSize = 12;
-    IMEMode = 1;
-    DelConf = 0;
-    LogPath = QFile::encodeName(QStringLiteral("/home/ユーザ/café/")).toStdString();
+    Settings::SortNew = 1;
+    Settings::SortDel = 0;
+    Settings::SortPos = 5; // any non-zero value is on
+    Settings::SortCont = 1;
+    Settings::GridSort = 0;
+    Settings::MemoGap = 7;
+    Settings::TaskIcon = 2;
+    Settings::TaskBar = 1;
+    Settings::AllDesktops = 0;
+    Settings::Grid = 1;
+    Settings::GridSize = 12;
+    Settings::IMEMode = 1;
+    Settings::DelConf = 0;
+    Settings::LogPath = QFile::encodeName(QStringLiteral("/home/ユーザ/café/")).toStdString();
     CPPCommon page;
     page.show();
 
@@ -49,8 +49,8 @@ TEST_F(CommonPageTest, ShowsTheCurrentSettings)
 
 TEST_F(CommonPageTest, TheGridBoxesDecideWhichSpacingCanBeEdited)
 {
-    Grid = 0;
-    GridSort = 0;
+    Settings::Grid = 0;
+    Settings::GridSort = 0;
     CPPCommon page;
     page.show();
     QWidget* gap = Ctl<QWidget>(&page, 1033);
@@ -87,7 +87,7 @@ TEST_F(CommonPageTest, TheTrayIconChoiceIsTakenAtOnce)
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Down);
     EXPECT_EQ(page.m_nTaskIcon, 1);
-    EXPECT_EQ(TaskIcon, 0); // the setting waits for OK
+    EXPECT_EQ(Settings::TaskIcon, 0); // the setting waits for OK
 }
 
 struct FieldCase {
@@ -153,10 +153,10 @@ TEST_F(CommonPageTest, ADisabledFieldIsNotCheckedAndKeepsItsLastValidValue)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.edit) + " " + c.typed);
-        MemoGap = 7;
-        GridSize = 12;
-        Grid = 1;
-        GridSort = 0;
+        Settings::MemoGap = 7;
+        Settings::GridSize = 12;
+        Settings::Grid = 1;
+        Settings::GridSort = 0;
         CPPCommon page;
         page.show();
         QLineEdit* edit = Ctl<QLineEdit>(&page, c.edit);

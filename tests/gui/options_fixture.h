@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "doc/BusyState.h"
+#include "doc/ProgramState.h"
 #include "model/Settings.h"
 #include "model/SettingsStore.h"
 #include "platform/Codec.h"
@@ -55,8 +56,8 @@ class OptionsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetSettings();
-        g_bBusy = 0;
+        ResetProgramState();
+        g_doc.bBusy = 0;
         m_savedStore = SettingsStoreInstance();
         SetSettingsStoreInstance(&m_store);
         COleDateTime::SetClockForTesting([] { return COleDateTime(2024, 3, 5, 14, 7, 0); });
@@ -66,7 +67,7 @@ protected:
         COleDateTime::SetClockForTesting({});
         SetSettingsStoreInstance(m_savedStore);
         ResetSettings();
-        g_bBusy = 0;
+        g_doc.bBusy = 0;
     }
 
     template <typename T> static T* Ctl(QWidget* parent, int id)

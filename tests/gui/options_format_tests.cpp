@@ -11,11 +11,11 @@ protected:
 
 TEST_F(FormatPageTest, ShowsTheStoredFormatsWithTheirPreviews)
 {
-    TimeStump = "%y/%m/%d %a %H:%M";
-    Calendar = "%#m"; // a list item begins with it
-    Rest = ToCp932(QStringLiteral("残@日"));
-    Today = "";
-    Pass = ToCp932(QStringLiteral("@日前"));
+    Settings::TimeStump = "%y/%m/%d %a %H:%M";
+    Settings::Calendar = "%#m"; // a list item begins with it
+    Settings::Rest = ToCp932(QStringLiteral("残@日"));
+    Settings::Today = "";
+    Settings::Pass = ToCp932(QStringLiteral("@日前"));
     CPPFmt page;
     page.show();
 
@@ -88,7 +88,7 @@ TEST_F(FormatPageTest, TypingPreviewsTheTextAndAnEmptyFormatShowsNothing)
     EXPECT_EQ(Preview(page, 1062), "14");
     TypeInto(edit, QStringLiteral("時 %v"));
     EXPECT_EQ(Preview(page, 1062), QStringLiteral("14時 火"));
-    EXPECT_EQ(TimeStump, "%y/%m/%d %a %H:%M"); // the setting waits for OK
+    EXPECT_EQ(Settings::TimeStump, "%y/%m/%d %a %H:%M"); // the setting waits for OK
 
     ASSERT_TRUE(page.SaveData());
     EXPECT_EQ(page.m_strTimeStump, ToCp932(QStringLiteral("%H時 %v")));
@@ -96,8 +96,8 @@ TEST_F(FormatPageTest, TypingPreviewsTheTextAndAnEmptyFormatShowsNothing)
 
 TEST_F(FormatPageTest, AnEmptyStoredFormatHasNoPreview)
 {
-    TimeStump = "";
-    Calendar = "%d";
+    Settings::TimeStump = "";
+    Settings::Calendar = "%d";
     CPPFmt page;
     EXPECT_EQ(page.m_strStampPreview, "");
     EXPECT_EQ(page.m_strCalendarPreview, "05");

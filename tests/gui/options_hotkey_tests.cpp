@@ -65,8 +65,8 @@ TEST_F(HotKeyPageTest, TheKeyTableNamesItsCodesInListOrder)
 
 TEST_F(HotKeyPageTest, NothingIsEditableBeforeAnActionIsChosen)
 {
-    g_nHotKeyFlag[0] = 2;
-    g_nHotKeyVKey[0] = 0x41;
+    Settings::HotKeyFlag[0] = 2;
+    Settings::HotKeyVKey[0] = 0x41;
     CPPHotKey page;
     page.show();
     QComboBox* actions = Ctl<QComboBox>(&page, 1022);
@@ -79,10 +79,10 @@ TEST_F(HotKeyPageTest, NothingIsEditableBeforeAnActionIsChosen)
 
 TEST_F(HotKeyPageTest, ChoosingAnActionShowsItsCombination)
 {
-    g_nHotKeyFlag[2] = 1 | 2; // Alt + Ctrl
-    g_nHotKeyVKey[2] = 0x4D; // M
-    g_nHotKeyFlag[3] = 4 | 8;
-    g_nHotKeyVKey[3] = 0x7B; // F12
+    Settings::HotKeyFlag[2] = 1 | 2; // Alt + Ctrl
+    Settings::HotKeyVKey[2] = 0x4D; // M
+    Settings::HotKeyFlag[3] = 4 | 8;
+    Settings::HotKeyVKey[3] = 0x7B; // F12
     CPPHotKey page;
     page.show();
     QComboBox* actions = Ctl<QComboBox>(&page, 1022);
@@ -109,9 +109,9 @@ TEST_F(HotKeyPageTest, ChoosingAnActionShowsItsCombination)
 
 TEST_F(HotKeyPageTest, ACodeTheListCannotShowBecomesNotSetWhenItsActionIsChosen)
 {
-    g_nHotKeyFlag[1] = 2;
-    g_nHotKeyVKey[1] = 0x99;
-    g_nHotKeyVKey[0] = 0x41;
+    Settings::HotKeyFlag[1] = 2;
+    Settings::HotKeyVKey[1] = 0x99;
+    Settings::HotKeyVKey[0] = 0x41;
     CPPHotKey page;
     page.show();
     Choose(Ctl<QComboBox>(&page, 1022), 0);
@@ -119,13 +119,13 @@ TEST_F(HotKeyPageTest, ACodeTheListCannotShowBecomesNotSetWhenItsActionIsChosen)
     EXPECT_EQ(page.m_nKeys[1], 0);
     EXPECT_EQ(page.m_nFlags[1], 2);
     EXPECT_EQ(Ctl<QComboBox>(&page, 1021)->currentText(), "A"); // left as it was
-    EXPECT_EQ(g_nHotKeyVKey[1], 0x99); // the setting waits for OK
+    EXPECT_EQ(Settings::HotKeyVKey[1], 0x99); // the setting waits for OK
 }
 
 TEST_F(HotKeyPageTest, ModifiersAndKeyEditTheChosenSlotOnly)
 {
-    g_nHotKeyFlag[1] = 1;
-    g_nHotKeyVKey[1] = 0x20;
+    Settings::HotKeyFlag[1] = 1;
+    Settings::HotKeyVKey[1] = 0x20;
     CPPHotKey page;
     page.show();
     Choose(Ctl<QComboBox>(&page, 1022), 0);
@@ -144,7 +144,7 @@ TEST_F(HotKeyPageTest, ModifiersAndKeyEditTheChosenSlotOnly)
     EXPECT_EQ(page.m_nKeys[0], 0);
     EXPECT_EQ(page.m_nFlags[1], 1);
     EXPECT_EQ(page.m_nKeys[1], 0x20);
-    EXPECT_EQ(g_nHotKeyFlag[0], 0);
+    EXPECT_EQ(Settings::HotKeyFlag[0], 0);
 }
 
 } // namespace
@@ -164,7 +164,8 @@ TEST_F(HotKeyPageTest, AWaylandSessionWithoutThePortalIsToldWhereHotkeysWork)
             continue;
         }
         ASSERT_NE(note, nullptr);
-        EXPECT_EQ(note->text(), QStringLiteral("Waylandのｾｯｼｮﾝでは、ﾎｯﾄｷｰはXのﾌﾟﾛｸﾞﾗﾑにﾌｫｰｶｽがあるときだけ働きます。"));
+        EXPECT_EQ(note->text(),
+            QStringLiteral("Waylandのｾｯｼｮﾝでは、ﾎｯﾄｷｰはXのﾌﾟﾛｸﾞﾗﾑにﾌｫｰｶｽがあるときだけ働きます。"));
         EXPECT_EQ(note->parentWidget(), &page);
     }
     qputenv("XDG_SESSION_TYPE", saved);

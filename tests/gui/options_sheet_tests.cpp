@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "app/CMemoApp.h"
+#include "doc/ProgramState.h"
 #include "edit/CEditFrame.h"
 #include "edit/CEditViewEX.h"
 #include "main/CMainFrame.h"
@@ -46,7 +47,7 @@ protected:
     void StartFrame()
     {
         m_frame = std::make_unique<CMainFrame>();
-        m_frame->ShowTaskbarEntry(TaskBar != 0);
+        m_frame->ShowTaskbarEntry(Settings::TaskBar != 0);
         m_store.m_writes.clear();
         m_registered.clear();
     }
@@ -64,7 +65,7 @@ protected:
                 ADD_FAILURE() << "the sheet is not shown";
                 return;
             }
-            m_busyWhileOpen = g_bBusy;
+            m_busyWhileOpen = g_doc.bBusy;
             act(*sheet);
             Click(sheet, ok ? 1 : 2);
         });
@@ -109,7 +110,8 @@ protected:
         for (const SettingDef& def : SettingsTable())
             values.push_back(def.isString ? *def.stringVar : std::to_string(*def.intVar));
         for (int i = 0; i < 4; ++i)
-            values.push_back(std::to_string(g_nHotKeyFlag[i]) + "/" + std::to_string(g_nHotKeyVKey[i]));
+            values.push_back(
+                std::to_string(Settings::HotKeyFlag[i]) + "/" + std::to_string(Settings::HotKeyVKey[i]));
         return values;
     }
 
@@ -135,13 +137,13 @@ TEST_F(OptionsSheetTest, CancelAfterChangingEveryPageLeavesEverythingAsItWas)
 {
     m_store.WriteInt("HotKey", "Flag1", 2);
     m_store.WriteInt("HotKey", "VKey1", 0x41);
-    TaskBar = 0;
+    Settings::TaskBar = 0;
     StartFrame();
     const std::vector<std::string> before = Snapshot();
 
     EXPECT_FALSE(Run(EditEveryPage, false));
     EXPECT_EQ(m_busyWhileOpen, 1);
-    EXPECT_EQ(g_bBusy, 0);
+    EXPECT_EQ(g_doc.bBusy, 0);
     EXPECT_TRUE(m_store.m_writes.empty());
     EXPECT_EQ(Snapshot(), before);
     EXPECT_TRUE(m_registered.empty());
@@ -151,10 +153,10 @@ TEST_F(OptionsSheetTest, CancelAfterChangingEveryPageLeavesEverythingAsItWas)
 
 TEST_F(OptionsSheetTest, OkWritesEverySettingInTheWriteBackOrder)
 {
-    SortPos = 5;
+    Settings::SortPos = 5;
     EXPECT_TRUE(Run(EditEveryPage, true));
     EXPECT_EQ(m_busyWhileOpen, 1);
-    EXPECT_EQ(g_bBusy, 0);
+    EXPECT_EQ(g_doc.bBusy, 0);
 
     const std::vector<std::string> order = { "Common/Grid", "Common/GridSize", "Common/GridSort",
         "Common/MemoGap", "Common/SortNew", "Common/SortDel", "Common/SortCont", "Common/SortPos",
@@ -174,22 +176,22 @@ TEST_F(OptionsSheetTest, OkWritesEverySettingInTheWriteBackOrder)
     EXPECT_EQ(m_store.Int("HotKey", "Flag1"), 8);
     EXPECT_EQ(m_store.Int("Alarm", "TimeSignal"), 1);
     EXPECT_EQ(m_store.String("Alarm", "ReserveTime"), "0900,1230");
-    EXPECT_EQ(MemoGap, 3);
-    EXPECT_EQ(g_nHotKeyFlag[1], 8);
-    EXPECT_EQ(LogPath, "/var/log/");
+    EXPECT_EQ(Settings::MemoGap, 3);
+    EXPECT_EQ(Settings::HotKeyFlag[1], 8);
+    EXPECT_EQ(Settings::LogPath, "/var/log/");
 
     // Aligning to the grid is still on at the next start.
     ResetSettings();
     LoadSettings(m_store);
-    EXPECT_EQ(GridSort, 1);
-    EXPECT_EQ(Rest, ToCp932(QStringLiteral("残@日")));
+    EXPECT_EQ(Settings::GridSort, 1);
+    EXPECT_EQ(Settings::Rest, ToCp932(QStringLiteral("残@日")));
 }
 
 TEST_F(OptionsSheetTest, OkReappliesTheTaskbarButtonAndTheHotkeys)
 {
     m_store.WriteInt("HotKey", "Flag2", 3);
     m_store.WriteInt("HotKey", "VKey2", 0x4D);
-    TaskBar = 1;
+    Settings::TaskBar = 1;
     StartFrame();
     ASSERT_TRUE(m_frame->isVisible());
 
@@ -229,7 +231,7 @@ TEST_F(OptionsSheetTest, OkStartsAndStopsTheTimeSignal)
         },
         true));
     EXPECT_TRUE(CTimeSignal::Instance().IsRunning()); // the hourly signal alone keeps it going
-    EXPECT_EQ(TimeSignal, 1);
+    EXPECT_EQ(Settings::TimeSignal, 1);
 
     EXPECT_TRUE(Run(
         [](COptionsSheet& sheet) {
@@ -273,11 +275,11 @@ TEST_F(OptionsSheetTest, AnEditWindowOpenedMeanwhileIsUsableAndKeepsTheBusyState
     ASSERT_TRUE(edit);
     EXPECT_EQ(edit->m_wndView->toPlainText(), QStringLiteral("typed"));
     EXPECT_EQ(typedIntoFrameChild, QString());
-    EXPECT_EQ(g_bBusy, 1) << "the edit window is still open";
+    EXPECT_EQ(g_doc.bBusy, 1) << "the edit window is still open";
     edit->OnCommand(ID_EDIT_QUIT);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(edit);
-    EXPECT_EQ(g_bBusy, 0);
+    EXPECT_EQ(g_doc.bBusy, 0);
 }
 
 TEST_F(OptionsSheetTest, TheDeletionLogPathIsStoredWithSlashes)
@@ -301,7 +303,7 @@ TEST_F(OptionsSheetTest, TheDeletionLogPathIsStoredWithSlashes)
         Click(&sheet, 1);
         ASSERT_EQ(sheet.result(), QDialog::Accepted);
         sheet.ApplyOptions();
-        EXPECT_EQ(LogPath, stored);
+        EXPECT_EQ(Settings::LogPath, stored);
         EXPECT_EQ(m_store.String("Common", "LogPath"), stored);
     }
 }

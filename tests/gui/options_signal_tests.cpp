@@ -27,11 +27,11 @@ protected:
 
 TEST_F(SignalPageTest, ShowsTheCurrentSettings)
 {
-    TimeSignal = 1;
-    ReserveTime = "0900,1230";
-    FileName0 = "/snd/hour.wav";
-    FileName1 = QFile::encodeName(QStringLiteral("/snd/予約.wav")).toStdString();
-    FileName2 = "/snd/alarm.wav";
+    Settings::TimeSignal = 1;
+    Settings::ReserveTime = "0900,1230";
+    Settings::FileName0 = "/snd/hour.wav";
+    Settings::FileName1 = QFile::encodeName(QStringLiteral("/snd/予約.wav")).toStdString();
+    Settings::FileName2 = "/snd/alarm.wav";
     CPPTimeSignal page;
     page.show();
     EXPECT_TRUE(Ctl<QCheckBox>(&page, 1051)->isChecked());
@@ -45,8 +45,8 @@ TEST_F(SignalPageTest, ShowsTheCurrentSettings)
 
 TEST_F(SignalPageTest, TestPlaysTheTextOnThePageNotTheSetting)
 {
-    FileName0 = "stored0.wav";
-    FileName1 = "stored1.wav";
+    Settings::FileName0 = "stored0.wav";
+    Settings::FileName1 = "stored1.wav";
     CPPTimeSignal page;
     page.show();
     Type(&page, 1043, QStringLiteral("typed1.wav"));
@@ -55,7 +55,7 @@ TEST_F(SignalPageTest, TestPlaysTheTextOnThePageNotTheSetting)
     Click(&page, 1046);
     Click(&page, 1047); // an empty name is still played: the player falls back to the default sound
     EXPECT_EQ(m_played, (std::vector<std::string> { "stored0.wav", "typed1.wav", "" }));
-    EXPECT_EQ(FileName1, "stored1.wav");
+    EXPECT_EQ(Settings::FileName1, "stored1.wav");
 }
 
 TEST_F(SignalPageTest, BrowsePutsTheChosenPathIntoItsFieldOnly)
@@ -78,7 +78,7 @@ TEST_F(SignalPageTest, BrowsePutsTheChosenPathIntoItsFieldOnly)
     FileDialog::setNextFileName(QStringLiteral("/a.wav"));
     Click(&page, 1048);
     EXPECT_EQ(Text(&page, 1042), "/a.wav");
-    EXPECT_EQ(FileName0, ""); // the setting waits for OK
+    EXPECT_EQ(Settings::FileName0, ""); // the setting waits for OK
     EXPECT_TRUE(m_played.empty());
 }
 
@@ -119,7 +119,7 @@ TEST_F(SignalPageTest, SoundFileNamesKeepEveryCharacterThroughTheSettingsFile)
         CQtSettingsStore store(ini);
         SetSettingsStoreInstance(&store);
         LoadSettings(store);
-        EXPECT_EQ(FileName0, "/snd/caf\xc3\xa9.wav");
+        EXPECT_EQ(Settings::FileName0, "/snd/caf\xc3\xa9.wav");
 
         COptionsSheet sheet;
         sheet.show();
@@ -142,8 +142,8 @@ TEST_F(SignalPageTest, SoundFileNamesKeepEveryCharacterThroughTheSettingsFile)
     ResetSettings();
     CQtSettingsStore store(ini);
     LoadSettings(store);
-    EXPECT_EQ(FileName0, "/snd/caf\xc3\xa9.wav");
-    EXPECT_EQ(FileName1, QFile::encodeName(typed).toStdString());
+    EXPECT_EQ(Settings::FileName0, "/snd/caf\xc3\xa9.wav");
+    EXPECT_EQ(Settings::FileName1, QFile::encodeName(typed).toStdString());
 }
 
 } // namespace

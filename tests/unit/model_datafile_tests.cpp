@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "model/MemoFile.h"
+#include "model/ModelState.h"
 #include "model/RecoveryJournal.h"
 #include "model_files.h"
 
@@ -58,7 +59,7 @@ protected:
     {
         SetWriteFault(WriteStep::Open, 0);
         fs::remove_all(m_dir);
-        g_bModified = 0;
+        g_model.bModified = 0;
     }
     std::vector<std::string> Entries() const { return EntriesOf(m_dir); }
     static std::vector<std::string> EntriesOf(const fs::path& dir)
@@ -131,13 +132,13 @@ TEST_F(DataFolder, SaveFailingAtAnyStepKeepsTheOldFile)
             SCOPED_TRACE(testing::Message() << "step " << int(step) << " errno " << error);
             WriteFile(path, old);
             ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
-            g_bModified = 1;
+            g_model.bModified = 1;
             SetWriteFault(step, error);
             const FileResult r = SaveMemos(path.string(), list);
             SetWriteFault(step, 0);
             EXPECT_FALSE(r.ok);
             EXPECT_NE(r.error.find(std::strerror(error)), std::string::npos) << r.error;
-            EXPECT_EQ(g_bModified, 1);
+            EXPECT_EQ(g_model.bModified, 1);
             EXPECT_EQ(ReadFile(path), old);
             EXPECT_EQ(ModeOf(path), 0640u);
             EXPECT_EQ(Entries(), std::vector<std::string> { kMemoFileName });
@@ -146,7 +147,7 @@ TEST_F(DataFolder, SaveFailingAtAnyStepKeepsTheOldFile)
 
     // The same save without a fault goes through and keeps the mode.
     ASSERT_TRUE(SaveMemos(path.string(), list).ok);
-    EXPECT_EQ(g_bModified, 0);
+    EXPECT_EQ(g_model.bModified, 0);
     EXPECT_EQ(ModeOf(path), 0640u);
     EXPECT_EQ(Entries(), std::vector<std::string> { kMemoFileName });
 }
@@ -182,18 +183,18 @@ TEST_F(DataFolder, SaveOnAFullFileSystemKeepsTheOldFile)
     memo.m_text = std::string(100000, 'n');
     CMemoList list;
     list.AddTail(&memo);
-    g_bModified = 1;
+    g_model.bModified = 1;
     const FileResult r = SaveMemos(path.string(), list);
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.error.find(std::strerror(ENOSPC)), std::string::npos) << r.error;
-    EXPECT_EQ(g_bModified, 1);
+    EXPECT_EQ(g_model.bModified, 1);
     EXPECT_EQ(ReadFile(path), old);
     EXPECT_EQ(EntriesOf(mountPoint), (std::vector<std::string> { kMemoFileName, "filler" }));
 
     // Once there is room again the same save succeeds.
     fs::remove(mountPoint / "filler");
     EXPECT_TRUE(SaveMemos(path.string(), list).ok);
-    EXPECT_EQ(g_bModified, 0);
+    EXPECT_EQ(g_model.bModified, 0);
 }
 
 TEST_F(DataFolder, StartUpRemovesOnlyTheSavesOwnTemporaries)

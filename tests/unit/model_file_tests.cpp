@@ -12,6 +12,7 @@
 
 #include "model/CArchive.h"
 #include "model/MemoFile.h"
+#include "model/ModelState.h"
 #include "model_bytes.h"
 #include "model_files.h"
 
@@ -320,10 +321,10 @@ TEST_F(TempDir, SaveAndLoadThroughFiles)
     CMemoList list;
     list.AddTail(&a);
     list.AddTail(&b);
-    g_bModified = 1;
+    g_model.bModified = 1;
     const FileResult saved = SaveMemos(memoPath.string(), list);
     ASSERT_TRUE(saved.ok) << saved.error;
-    EXPECT_EQ(g_bModified, 0);
+    EXPECT_EQ(g_model.bModified, 0);
     EXPECT_EQ(ReadFile(memoPath), WriteMemoStream({ &a, &b }));
     EXPECT_EQ(Entries(), std::vector<std::string> { kMemoFileName });
 
@@ -374,13 +375,13 @@ TEST_F(TempDir, FailedSaveLeavesTheOldFileAndNoTempFile)
     struct rlimit small = saved;
     small.rlim_cur = 4096;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    g_bModified = 1;
+    g_model.bModified = 1;
     const FileResult full = SaveMemos(memoPath.string(), list);
     ::setrlimit(RLIMIT_FSIZE, &saved);
     ::signal(SIGXFSZ, previous);
     EXPECT_FALSE(full.ok);
     EXPECT_FALSE(full.error.empty());
-    EXPECT_EQ(g_bModified, 1);
+    EXPECT_EQ(g_model.bModified, 1);
     EXPECT_EQ(ReadFile(memoPath), old);
     EXPECT_EQ(Entries(), std::vector<std::string> { kMemoFileName });
 
@@ -390,7 +391,7 @@ TEST_F(TempDir, FailedSaveLeavesTheOldFileAndNoTempFile)
     WriteFile(directory / "inside", "keep");
     const FileResult onDirectory = SaveMemos(directory.string(), list);
     EXPECT_FALSE(onDirectory.ok);
-    EXPECT_EQ(g_bModified, 1);
+    EXPECT_EQ(g_model.bModified, 1);
     EXPECT_EQ(ReadFile(directory / "inside"), "keep");
     EXPECT_EQ(Entries(), (std::vector<std::string> { kMemoFileName, "taken" }));
 
@@ -398,7 +399,7 @@ TEST_F(TempDir, FailedSaveLeavesTheOldFileAndNoTempFile)
     const FileResult noFolder = SaveStyles((m_dir / "missing" / kStyleFileName).string(), CStyleList());
     EXPECT_FALSE(noFolder.ok);
     EXPECT_FALSE(noFolder.error.empty());
-    g_bModified = 0;
+    g_model.bModified = 0;
 }
 
 TEST_F(TempDir, SaveReplacesTheFileALinkPointsTo)

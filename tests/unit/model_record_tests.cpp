@@ -200,20 +200,20 @@ class MemoClock : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_rest = Rest;
-        m_today = Today;
-        m_pass = Pass;
-        Rest = "\x82\xA0\x82\xC6@\x93\xFA"; // "あと@日"
-        Today = "\x93\x96\x93\xFA"; // "当日"
-        Pass = "@\x93\xFA\x8C\x6F\x89\xDF"; // "@日経過"
+        m_rest = Settings::Rest;
+        m_today = Settings::Today;
+        m_pass = Settings::Pass;
+        Settings::Rest = "\x82\xA0\x82\xC6@\x93\xFA"; // "あと@日"
+        Settings::Today = "\x93\x96\x93\xFA"; // "当日"
+        Settings::Pass = "@\x93\xFA\x8C\x6F\x89\xDF"; // "@日経過"
         COleDateTime::SetClockForTesting([] { return COleDateTime(1997, 6, 1, 9, 5, 0); });
     }
     void TearDown() override
     {
         COleDateTime::SetClockForTesting({});
-        Rest = m_rest;
-        Today = m_today;
-        Pass = m_pass;
+        Settings::Rest = m_rest;
+        Settings::Today = m_today;
+        Settings::Pass = m_pass;
     }
     std::string m_rest, m_today, m_pass;
 };

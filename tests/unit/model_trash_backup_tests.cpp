@@ -7,9 +7,10 @@
 #include <unistd.h>
 #include <vector>
 
+#include "model/CMemoList.h"
 #include "model/DailyBackup.h"
 #include "model/MemoTrash.h"
-#include "model/CMemoList.h"
+#include "model/ModelState.h"
 
 namespace fs = std::filesystem;
 
@@ -145,7 +146,7 @@ TEST_F(Trash, NewestFirstRecordsKeptWholeAndCapped)
     ASSERT_TRUE(LoadTrash(path, trash).ok);
     EXPECT_TRUE(trash.empty());
 
-    g_bModified = 1;
+    g_model.bModified = 1;
     for (int i = 0; i < 105; ++i) {
         CMemo memo;
         memo.m_text = "note " + std::to_string(i);
@@ -154,7 +155,7 @@ TEST_F(Trash, NewestFirstRecordsKeptWholeAndCapped)
         ASSERT_TRUE(SaveTrash(path, trash).ok);
     }
     // Writing the trash is no save of the notes.
-    EXPECT_EQ(g_bModified, 1);
+    EXPECT_EQ(g_model.bModified, 1);
 
     std::vector<CMemo> read;
     ASSERT_TRUE(LoadTrash(path, read).ok);

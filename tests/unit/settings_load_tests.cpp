@@ -20,39 +20,42 @@ protected:
 
 void Scramble()
 {
-    DelConf = MemoGap = IMEMode = TaskBar = TaskIcon = SortCont = SortNew = SortDel = SortPos = 77;
-    Grid = GridSize = GridSort = TimeSignal = AllDesktops = 77;
-    for (std::string* s : { &LogPath, &FileName0, &FileName1, &FileName2, &ReserveTime, &Rest, &Pass, &Today,
-             &TimeStump, &Calendar })
+    Settings::DelConf = Settings::MemoGap = Settings::IMEMode = Settings::TaskBar = Settings::TaskIcon
+        = Settings::SortCont = Settings::SortNew = Settings::SortDel = Settings::SortPos = 77;
+    Settings::Grid = Settings::GridSize = Settings::GridSort = Settings::TimeSignal = Settings::AllDesktops
+        = 77;
+    for (std::string* s : { &Settings::LogPath, &Settings::FileName0, &Settings::FileName1,
+             &Settings::FileName2, &Settings::ReserveTime, &Settings::Rest, &Settings::Pass, &Settings::Today,
+             &Settings::TimeStump, &Settings::Calendar })
         *s = "junk";
 }
 
 void ExpectFreshValues()
 {
-    EXPECT_EQ(DelConf, 0);
-    EXPECT_EQ(MemoGap, 4);
-    EXPECT_EQ(IMEMode, 0);
-    EXPECT_EQ(TaskBar, 0);
-    EXPECT_EQ(TaskIcon, 0);
-    EXPECT_EQ(SortCont, 0);
-    EXPECT_EQ(SortNew, 0);
-    EXPECT_EQ(SortDel, 0);
-    EXPECT_EQ(SortPos, 0);
-    EXPECT_EQ(LogPath, "");
-    EXPECT_EQ(Grid, 1);
-    EXPECT_EQ(GridSize, 8);
-    EXPECT_EQ(GridSort, 0);
-    EXPECT_EQ(AllDesktops, 1);
-    EXPECT_EQ(FileName0, "");
-    EXPECT_EQ(FileName1, "");
-    EXPECT_EQ(FileName2, "");
-    EXPECT_EQ(TimeSignal, 0);
-    EXPECT_EQ(ReserveTime, "");
-    EXPECT_EQ(Rest, kRest);
-    EXPECT_EQ(Pass, kPass);
-    EXPECT_EQ(Today, kToday);
-    EXPECT_EQ(TimeStump, "%y/%m/%d %a %H:%M");
-    EXPECT_EQ(Calendar, "%#m/%#d");
+    EXPECT_EQ(Settings::DelConf, 0);
+    EXPECT_EQ(Settings::MemoGap, 4);
+    EXPECT_EQ(Settings::IMEMode, 0);
+    EXPECT_EQ(Settings::TaskBar, 0);
+    EXPECT_EQ(Settings::TaskIcon, 0);
+    EXPECT_EQ(Settings::SortCont, 0);
+    EXPECT_EQ(Settings::SortNew, 0);
+    EXPECT_EQ(Settings::SortDel, 0);
+    EXPECT_EQ(Settings::SortPos, 0);
+    EXPECT_EQ(Settings::LogPath, "");
+    EXPECT_EQ(Settings::Grid, 1);
+    EXPECT_EQ(Settings::GridSize, 8);
+    EXPECT_EQ(Settings::GridSort, 0);
+    EXPECT_EQ(Settings::AllDesktops, 1);
+    EXPECT_EQ(Settings::FileName0, "");
+    EXPECT_EQ(Settings::FileName1, "");
+    EXPECT_EQ(Settings::FileName2, "");
+    EXPECT_EQ(Settings::TimeSignal, 0);
+    EXPECT_EQ(Settings::ReserveTime, "");
+    EXPECT_EQ(Settings::Rest, kRest);
+    EXPECT_EQ(Settings::Pass, kPass);
+    EXPECT_EQ(Settings::Today, kToday);
+    EXPECT_EQ(Settings::TimeStump, "%y/%m/%d %a %H:%M");
+    EXPECT_EQ(Settings::Calendar, "%#m/%#d");
 }
 
 TEST_F(SettingsLoad, FreshStoreYieldsDefaults)
@@ -66,13 +69,13 @@ TEST_F(SettingsLoad, FreshStoreYieldsDefaults)
 TEST_F(SettingsLoad, ResetRestoresFreshValuesAndHotKeys)
 {
     Scramble();
-    g_nHotKeyFlag[2] = 3;
-    g_nHotKeyVKey[3] = 65;
+    Settings::HotKeyFlag[2] = 3;
+    Settings::HotKeyVKey[3] = 65;
     ResetSettings();
     ExpectFreshValues();
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(g_nHotKeyFlag[i], 0);
-        EXPECT_EQ(g_nHotKeyVKey[i], 0);
+        EXPECT_EQ(Settings::HotKeyFlag[i], 0);
+        EXPECT_EQ(Settings::HotKeyVKey[i], 0);
     }
 }
 
@@ -88,14 +91,14 @@ TEST_F(SettingsLoad, StoredValuesAreRead)
     store.WriteString("Format", "TimeStump", "%H");
     store.WriteString("Format", "Calendar", "%d");
     LoadSettings(store);
-    EXPECT_EQ(MemoGap, 9);
-    EXPECT_EQ(Grid, 0);
-    EXPECT_EQ(TaskIcon, 3);
-    EXPECT_EQ(LogPath, "/srv/log/");
-    EXPECT_EQ(ReserveTime, "0930,1200");
-    EXPECT_EQ(Rest, "@");
-    EXPECT_EQ(TimeStump, "%H");
-    EXPECT_EQ(Calendar, "%d");
+    EXPECT_EQ(Settings::MemoGap, 9);
+    EXPECT_EQ(Settings::Grid, 0);
+    EXPECT_EQ(Settings::TaskIcon, 3);
+    EXPECT_EQ(Settings::LogPath, "/srv/log/");
+    EXPECT_EQ(Settings::ReserveTime, "0930,1200");
+    EXPECT_EQ(Settings::Rest, "@");
+    EXPECT_EQ(Settings::TimeStump, "%H");
+    EXPECT_EQ(Settings::Calendar, "%d");
 }
 
 TEST_F(SettingsLoad, EmptyFormatsFallBackOnlyForTimeStampAndCalendar)
@@ -105,12 +108,12 @@ TEST_F(SettingsLoad, EmptyFormatsFallBackOnlyForTimeStampAndCalendar)
     store.WriteString("Format", "Rest", "");
     store.WriteString("Format", "Today", "");
     LoadSettings(store);
-    EXPECT_EQ(TimeStump, "%y/%m/%d %a %H:%M");
-    EXPECT_EQ(Calendar, "%#m/%#d");
+    EXPECT_EQ(Settings::TimeStump, "%y/%m/%d %a %H:%M");
+    EXPECT_EQ(Settings::Calendar, "%#m/%#d");
     // A day-count text the user emptied stays empty.
-    EXPECT_EQ(Rest, "");
-    EXPECT_EQ(Today, "");
-    EXPECT_EQ(Pass, kPass);
+    EXPECT_EQ(Settings::Rest, "");
+    EXPECT_EQ(Settings::Today, "");
+    EXPECT_EQ(Settings::Pass, kPass);
 }
 
 TEST_F(SettingsLoad, ValueOfWrongTypeReadsAsDefault)
@@ -121,11 +124,11 @@ TEST_F(SettingsLoad, ValueOfWrongTypeReadsAsDefault)
     store.WriteInt("Format", "Rest", 1);
     store.WriteInt("Format", "TimeStump", 1);
     LoadSettings(store);
-    EXPECT_EQ(GridSize, 8);
-    EXPECT_EQ(MemoGap, 4);
-    EXPECT_EQ(LogPath, "");
-    EXPECT_EQ(Rest, kRest);
-    EXPECT_EQ(TimeStump, "%y/%m/%d %a %H:%M");
+    EXPECT_EQ(Settings::GridSize, 8);
+    EXPECT_EQ(Settings::MemoGap, 4);
+    EXPECT_EQ(Settings::LogPath, "");
+    EXPECT_EQ(Settings::Rest, kRest);
+    EXPECT_EQ(Settings::TimeStump, "%y/%m/%d %a %H:%M");
 }
 
 TEST_F(SettingsLoad, GridSizeIsClampedIntoItsRange)
@@ -146,7 +149,7 @@ TEST_F(SettingsLoad, GridSizeIsClampedIntoItsRange)
     for (const auto& c : cases) {
         store.WriteInt("Common", "GridSize", c.stored);
         LoadSettings(store);
-        EXPECT_EQ(GridSize, c.read) << "stored " << c.stored;
+        EXPECT_EQ(Settings::GridSize, c.read) << "stored " << c.stored;
     }
 }
 
@@ -157,10 +160,10 @@ TEST_F(SettingsLoad, OtherIntegersOutsideTheirRangeStayAsStored)
     store.WriteInt("Common", "SortPos", 5);
     store.WriteInt("Alarm", "TimeSignal", -1);
     LoadSettings(store);
-    EXPECT_EQ(MemoGap, 99);
-    EXPECT_EQ(TaskIcon, 7);
-    EXPECT_EQ(SortPos, 5);
-    EXPECT_EQ(TimeSignal, -1);
+    EXPECT_EQ(Settings::MemoGap, 99);
+    EXPECT_EQ(Settings::TaskIcon, 7);
+    EXPECT_EQ(Settings::SortPos, 5);
+    EXPECT_EQ(Settings::TimeSignal, -1);
 }
 
 TEST_F(SettingsLoad, HotKeysAreReadOnlyByTheirOwnLoader)
@@ -170,16 +173,16 @@ TEST_F(SettingsLoad, HotKeysAreReadOnlyByTheirOwnLoader)
     store.WriteInt("HotKey", "Flag3", 6);
     store.WriteString("HotKey", "VKey3", "x");
     LoadSettings(store);
-    EXPECT_EQ(g_nHotKeyFlag[0], 0);
+    EXPECT_EQ(Settings::HotKeyFlag[0], 0);
 
-    g_nHotKeyVKey[3] = 9;
+    Settings::HotKeyVKey[3] = 9;
     LoadHotKeys(store);
-    EXPECT_EQ(g_nHotKeyFlag[0], 2);
-    EXPECT_EQ(g_nHotKeyVKey[0], 'N');
-    EXPECT_EQ(g_nHotKeyFlag[1], 0);
-    EXPECT_EQ(g_nHotKeyVKey[1], 0);
-    EXPECT_EQ(g_nHotKeyFlag[3], 6);
-    EXPECT_EQ(g_nHotKeyVKey[3], 0) << "a string value reads as 0";
+    EXPECT_EQ(Settings::HotKeyFlag[0], 2);
+    EXPECT_EQ(Settings::HotKeyVKey[0], 'N');
+    EXPECT_EQ(Settings::HotKeyFlag[1], 0);
+    EXPECT_EQ(Settings::HotKeyVKey[1], 0);
+    EXPECT_EQ(Settings::HotKeyFlag[3], 6);
+    EXPECT_EQ(Settings::HotKeyVKey[3], 0) << "a string value reads as 0";
 }
 
 TEST_F(SettingsLoad, TableDeclaresEveryKeyOnceWithItsRange)
@@ -193,7 +196,7 @@ TEST_F(SettingsLoad, TableDeclaresEveryKeyOnceWithItsRange)
     }
     const SettingDef* gridSize = FindSetting("Common", "GridSize");
     ASSERT_NE(gridSize, nullptr);
-    EXPECT_EQ(gridSize->intVar, &GridSize);
+    EXPECT_EQ(gridSize->intVar, &Settings::GridSize);
     EXPECT_EQ(gridSize->minValue, 5);
     EXPECT_EQ(gridSize->maxValue, 15);
     const SettingDef* memoGap = FindSetting("Common", "MemoGap");

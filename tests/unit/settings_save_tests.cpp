@@ -31,35 +31,35 @@ protected:
 
 TEST_F(SettingsSave, WritesInTheOptionsSheetOrder)
 {
-    Grid = 0;
-    GridSize = 12;
-    GridSort = 1;
-    MemoGap = 6;
-    SortNew = 1;
-    SortDel = 1;
-    SortCont = 1;
-    SortPos = 1;
-    TaskIcon = 2;
-    TaskBar = 1;
-    IMEMode = 1;
-    DelConf = 1;
-    LogPath = "C:\\log\\";
-    AllDesktops = 0;
+    Settings::Grid = 0;
+    Settings::GridSize = 12;
+    Settings::GridSort = 1;
+    Settings::MemoGap = 6;
+    Settings::SortNew = 1;
+    Settings::SortDel = 1;
+    Settings::SortCont = 1;
+    Settings::SortPos = 1;
+    Settings::TaskIcon = 2;
+    Settings::TaskBar = 1;
+    Settings::IMEMode = 1;
+    Settings::DelConf = 1;
+    Settings::LogPath = "C:\\log\\";
+    Settings::AllDesktops = 0;
     // Whole strings: GCC 12 warns falsely (-Wrestrict) on one-letter literals here in Release builds.
-    Rest = std::string("r");
-    Today = std::string("t");
-    Pass = std::string("p");
-    TimeStump = "%H";
-    Calendar = "%d";
+    Settings::Rest = std::string("r");
+    Settings::Today = std::string("t");
+    Settings::Pass = std::string("p");
+    Settings::TimeStump = "%H";
+    Settings::Calendar = "%d";
     for (int i = 0; i < 4; ++i) {
-        g_nHotKeyFlag[i] = i + 1;
-        g_nHotKeyVKey[i] = 65 + i;
+        Settings::HotKeyFlag[i] = i + 1;
+        Settings::HotKeyVKey[i] = 65 + i;
     }
-    TimeSignal = 1;
-    ReserveTime = "0900";
-    FileName0 = "a.wav";
-    FileName1 = "b.wav";
-    FileName2 = "c.wav";
+    Settings::TimeSignal = 1;
+    Settings::ReserveTime = "0900";
+    Settings::FileName0 = "a.wav";
+    Settings::FileName1 = "b.wav";
+    Settings::FileName2 = "c.wav";
 
     RecordingStore store;
     SaveSettings(store);
@@ -102,7 +102,7 @@ TEST_F(SettingsSave, WritesInTheOptionsSheetOrder)
 
 TEST_F(SettingsSave, SortPosIsWrittenAsZeroOrOne)
 {
-    SortPos = 7;
+    Settings::SortPos = 7;
     CMemorySettingsStore store;
     SaveSettings(store);
     int stored = -1;
@@ -112,33 +112,33 @@ TEST_F(SettingsSave, SortPosIsWrittenAsZeroOrOne)
 
 TEST_F(SettingsSave, SavedValuesReadBackUnchanged)
 {
-    MemoGap = 0;
-    Grid = 0;
-    GridSize = 15;
-    TaskIcon = 3;
-    LogPath = "/home/u/caf\xc3\xa9/";
-    Today = "\x8d\xa1\x93\xfa";
-    Calendar = "%Y";
-    FileName2 = "/usr/share/sounds/x.wav";
-    g_nHotKeyFlag[1] = 6;
-    g_nHotKeyVKey[1] = 0x70;
+    Settings::MemoGap = 0;
+    Settings::Grid = 0;
+    Settings::GridSize = 15;
+    Settings::TaskIcon = 3;
+    Settings::LogPath = "/home/u/caf\xc3\xa9/";
+    Settings::Today = "\x8d\xa1\x93\xfa";
+    Settings::Calendar = "%Y";
+    Settings::FileName2 = "/usr/share/sounds/x.wav";
+    Settings::HotKeyFlag[1] = 6;
+    Settings::HotKeyVKey[1] = 0x70;
     CMemorySettingsStore store;
     SaveSettings(store);
 
     ResetSettings();
     LoadSettings(store);
     LoadHotKeys(store);
-    EXPECT_EQ(MemoGap, 0);
-    EXPECT_EQ(Grid, 0);
-    EXPECT_EQ(GridSize, 15);
-    EXPECT_EQ(TaskIcon, 3);
-    EXPECT_EQ(LogPath, "/home/u/caf\xc3\xa9/");
-    EXPECT_EQ(Today, "\x8d\xa1\x93\xfa");
-    EXPECT_EQ(Calendar, "%Y");
-    EXPECT_EQ(FileName2, "/usr/share/sounds/x.wav");
-    EXPECT_EQ(TimeStump, "%y/%m/%d %a %H:%M");
-    EXPECT_EQ(g_nHotKeyFlag[1], 6);
-    EXPECT_EQ(g_nHotKeyVKey[1], 0x70);
+    EXPECT_EQ(Settings::MemoGap, 0);
+    EXPECT_EQ(Settings::Grid, 0);
+    EXPECT_EQ(Settings::GridSize, 15);
+    EXPECT_EQ(Settings::TaskIcon, 3);
+    EXPECT_EQ(Settings::LogPath, "/home/u/caf\xc3\xa9/");
+    EXPECT_EQ(Settings::Today, "\x8d\xa1\x93\xfa");
+    EXPECT_EQ(Settings::Calendar, "%Y");
+    EXPECT_EQ(Settings::FileName2, "/usr/share/sounds/x.wav");
+    EXPECT_EQ(Settings::TimeStump, "%y/%m/%d %a %H:%M");
+    EXPECT_EQ(Settings::HotKeyFlag[1], 6);
+    EXPECT_EQ(Settings::HotKeyVKey[1], 0x70);
 }
 
 TEST(NormalizeLogPath, TrimsAndEndsWithOneSlash)
