@@ -59,19 +59,19 @@ CStyleEditDlg::CStyleEditDlg(QWidget* parent)
     , m_ui(std::make_unique<Ui::CStyleEditDlg>())
 {
     m_ui->setupUi(this);
-    m_ui->ctl1052->setItemDelegate(new StyleRowDelegate(m_ui->ctl1052));
-    m_ui->ctl1056->installEventFilter(this);
-    m_ui->ctl1057->installEventFilter(this);
+    m_ui->listStyles->setItemDelegate(new StyleRowDelegate(m_ui->listStyles));
+    m_ui->editTitle->installEventFilter(this);
+    m_ui->editTemplate->installEventFilter(this);
 
-    connect(m_ui->ctl1052, &QListWidget::itemSelectionChanged, this, [this] {
+    connect(m_ui->listStyles, &QListWidget::itemSelectionChanged, this, [this] {
         if (!m_filling)
             LoadSelection();
     });
-    connect(m_ui->ctl1053, &QPushButton::clicked, this, &CStyleEditDlg::OnDelete);
-    connect(m_ui->ctl1054, &QPushButton::clicked, this, [this] { OnMove(-1); });
-    connect(m_ui->ctl1055, &QPushButton::clicked, this, [this] { OnMove(1); });
-    connect(m_ui->ctl1058, &QCheckBox::clicked, this, &CStyleEditDlg::OnAutoSize);
-    connect(m_ui->ctl2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_ui->buttonDelete, &QPushButton::clicked, this, &CStyleEditDlg::OnDelete);
+    connect(m_ui->buttonUp, &QPushButton::clicked, this, [this] { OnMove(-1); });
+    connect(m_ui->buttonDown, &QPushButton::clicked, this, [this] { OnMove(1); });
+    connect(m_ui->checkBoxAutoSize, &QCheckBox::clicked, this, &CStyleEditDlg::OnAutoSize);
+    connect(m_ui->buttonClose, &QPushButton::clicked, this, &QDialog::reject);
 
     if (FillList() > 0)
         SelectRow(0);
@@ -80,16 +80,16 @@ CStyleEditDlg::CStyleEditDlg(QWidget* parent)
 
 CStyleEditDlg::~CStyleEditDlg()
 {
-    m_ui->ctl1056->removeEventFilter(this);
-    m_ui->ctl1057->removeEventFilter(this);
+    m_ui->editTitle->removeEventFilter(this);
+    m_ui->editTemplate->removeEventFilter(this);
 }
 
 void CStyleEditDlg::done(int result)
 {
     // Esc or the close button while an edit still has the focus keeps what was typed.
     if (!m_closed && m_current) {
-        if (m_ui->ctl1056->text() != FromCp932(m_current->m_title))
-            m_current->m_title = ToCp932(m_ui->ctl1056->text());
+        if (m_ui->editTitle->text() != FromCp932(m_current->m_title))
+            m_current->m_title = ToCp932(m_ui->editTitle->text());
         OnTemplateKillFocus();
     }
     m_closed = true;
@@ -99,9 +99,9 @@ void CStyleEditDlg::done(int result)
 bool CStyleEditDlg::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut && !m_closed) {
-        if (watched == m_ui->ctl1056)
+        if (watched == m_ui->editTitle)
             OnTitleKillFocus();
-        else if (watched == m_ui->ctl1057)
+        else if (watched == m_ui->editTemplate)
             OnTemplateKillFocus();
     }
     return QDialog::eventFilter(watched, event);
@@ -109,7 +109,7 @@ bool CStyleEditDlg::eventFilter(QObject* watched, QEvent* event)
 
 int CStyleEditDlg::FillList()
 {
-    QListWidget* list = m_ui->ctl1052;
+    QListWidget* list = m_ui->listStyles;
     m_filling = true;
     list->clear();
     for (const auto& style : g_model.styleList) {
@@ -126,37 +126,37 @@ int CStyleEditDlg::FillList()
 
 void CStyleEditDlg::UpdateControls()
 {
-    const int count = m_ui->ctl1052->count();
+    const int count = m_ui->listStyles->count();
     if (count == 0) {
-        m_ui->ctl1053->setEnabled(false);
-        m_ui->ctl1054->setEnabled(false);
-        m_ui->ctl1055->setEnabled(false);
-        m_ui->ctl1056->clear();
-        m_ui->ctl1056->setEnabled(false);
-        m_ui->ctl1057->clear();
-        m_ui->ctl1057->setEnabled(false);
-        m_ui->ctl1058->setChecked(false);
-        m_ui->ctl1058->setEnabled(false);
-        m_ui->ctl1059->clear();
+        m_ui->buttonDelete->setEnabled(false);
+        m_ui->buttonUp->setEnabled(false);
+        m_ui->buttonDown->setEnabled(false);
+        m_ui->editTitle->clear();
+        m_ui->editTitle->setEnabled(false);
+        m_ui->editTemplate->clear();
+        m_ui->editTemplate->setEnabled(false);
+        m_ui->checkBoxAutoSize->setChecked(false);
+        m_ui->checkBoxAutoSize->setEnabled(false);
+        m_ui->labelFontName->clear();
         return;
     }
     const int row = SelectedRow();
     if (row < 0)
         return;
-    m_ui->ctl1053->setEnabled(true);
-    m_ui->ctl1054->setEnabled(row != 0);
-    m_ui->ctl1055->setEnabled(row != count - 1);
+    m_ui->buttonDelete->setEnabled(true);
+    m_ui->buttonUp->setEnabled(row != 0);
+    m_ui->buttonDown->setEnabled(row != count - 1);
 }
 
 int CStyleEditDlg::SelectedRow() const
 {
-    const QModelIndexList rows = m_ui->ctl1052->selectionModel()->selectedIndexes();
+    const QModelIndexList rows = m_ui->listStyles->selectionModel()->selectedIndexes();
     return rows.isEmpty() ? -1 : rows.first().row();
 }
 
 void CStyleEditDlg::SelectRow(int row)
 {
-    QListWidget* list = m_ui->ctl1052;
+    QListWidget* list = m_ui->listStyles;
     m_filling = true;
     if (row >= 0 && row < list->count())
         list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
@@ -176,10 +176,10 @@ void CStyleEditDlg::LoadSelection()
         return;
     m_curIndex = row;
     m_current = style;
-    m_ui->ctl1056->setText(FromCp932(style->m_title));
-    m_ui->ctl1057->setPlainText(EditorTextFromCp932(style->m_template));
-    m_ui->ctl1058->setChecked(style->m_autoSize != 0);
-    m_ui->ctl1059->setText(FaceName(style->m_logFont));
+    m_ui->editTitle->setText(FromCp932(style->m_title));
+    m_ui->editTemplate->setPlainText(EditorTextFromCp932(style->m_template));
+    m_ui->checkBoxAutoSize->setChecked(style->m_autoSize != 0);
+    m_ui->labelFontName->setText(FaceName(style->m_logFont));
     UpdateControls();
 }
 
@@ -187,7 +187,7 @@ void CStyleEditDlg::OnTitleKillFocus()
 {
     if (!m_current)
         return;
-    const QString text = m_ui->ctl1056->text();
+    const QString text = m_ui->editTitle->text();
     if (text != FromCp932(m_current->m_title))
         m_current->m_title = ToCp932(text);
     FillList();
@@ -198,7 +198,7 @@ void CStyleEditDlg::OnTemplateKillFocus()
     if (!m_current)
         return;
     // Unchanged text keeps its stored bytes and line ends.
-    const QString text = m_ui->ctl1057->toPlainText();
+    const QString text = m_ui->editTemplate->toPlainText();
     if (text != EditorTextFromCp932(m_current->m_template))
         m_current->m_template = Cp932FromEditorText(text);
 }
@@ -208,7 +208,7 @@ void CStyleEditDlg::OnAutoSize()
     if (!m_current)
         return;
     m_current->m_autoSize = m_current->m_autoSize == 0 ? 1 : 0;
-    m_ui->ctl1058->setChecked(m_current->m_autoSize != 0);
+    m_ui->checkBoxAutoSize->setChecked(m_current->m_autoSize != 0);
 }
 
 void CStyleEditDlg::OnDelete()

@@ -39,14 +39,14 @@ CAboutDlg::CAboutDlg(QWidget* parent)
 {
     InitVersionIconResources();
     m_ui->setupUi(this);
-    m_ui->ctl1028->setPixmap(QPixmap(QStringLiteral(":/icons/fusenpad32.png")));
-    connect(m_ui->ctl1, &QPushButton::clicked, this, &QDialog::accept);
+    m_ui->labelIcon->setPixmap(QPixmap(QStringLiteral(":/icons/fusenpad32.png")));
+    connect(m_ui->buttonOk, &QPushButton::clicked, this, &QDialog::accept);
     SetHelpPage(this, QString::fromLatin1(HelpPage::kContents));
     InstallHelpKeys(this);
 
     // Taken once: the dialog does not follow notes changing while it is open.
     const CMemoList& memos = g_model.memoList;
-    QListWidget* list = m_ui->ctl1013;
+    QListWidget* list = m_ui->listSystem;
     // Every row in one face, that of its kanji.
     if (const QString face = KanjiFace(list->font()); !face.isEmpty()) {
         QFont font = list->font();

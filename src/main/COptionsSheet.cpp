@@ -41,7 +41,7 @@ COptionsSheet::COptionsSheet(QWidget* parent)
 {
     setWindowTitle(tr("ｵﾌﾟｼｮﾝ"));
     m_tabs->setAccessibleName(windowTitle());
-    m_tabs->setObjectName(QStringLiteral("ctl12320"));
+    m_tabs->setObjectName(QStringLiteral("tabsPages"));
     m_tabs->addTab(m_common, tr("共通設定"));
     m_tabs->addTab(m_fmt, tr("各種書式"));
     m_tabs->addTab(m_hotKey, tr("ﾎｯﾄｷｰ"));
@@ -55,10 +55,10 @@ COptionsSheet::COptionsSheet(QWidget* parent)
     InstallHelpKeys(this);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("ctl1"));
+    ok->setObjectName(QStringLiteral("buttonOk"));
     ok->setDefault(true);
     auto* cancel = new QPushButton(tr("ｷｬﾝｾﾙ"), this);
-    cancel->setObjectName(QStringLiteral("ctl2"));
+    cancel->setObjectName(QStringLiteral("buttonCancel"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(ok);

@@ -16,35 +16,35 @@ CPPCommon::CPPCommon(QWidget* parent)
     , m_bindings(new CSettingBinder(this))
 {
     m_ui->setupUi(this);
-    m_bindings->Bind(m_ui->ctl1034, "Common", "SortNew", m_bSortNew);
-    m_bindings->Bind(m_ui->ctl1035, "Common", "SortDel", m_bSortDel);
-    m_bindings->Bind(m_ui->ctl1036, "Common", "SortPos", m_bSortPos);
-    m_bindings->Bind(m_ui->ctl1037, "Common", "SortCont", m_bSortCont);
-    m_bindings->Bind(m_ui->ctl1044, "Common", "GridSort", m_bGridSort);
-    m_bindings->Bind(m_ui->ctl1038, "Common", "TaskBar", m_bTaskBar);
-    m_bindings->Bind(m_ui->ctl1090, "Common", "AllDesktops", m_bAllDesktops);
-    m_bindings->Bind(m_ui->ctl1039, "Common", "Grid", m_bGrid);
-    m_bindings->Bind(m_ui->ctl1040, "Common", "IMEMode", m_bIMEMode);
-    m_bindings->Bind(m_ui->ctl1041, "Common", "DelConf", m_bDelConf);
-    m_bindings->Bind(m_ui->ctl1064, "Common", "LogPath", m_strLogPath);
+    m_bindings->Bind(m_ui->checkBoxSortNew, "Common", "SortNew", m_bSortNew);
+    m_bindings->Bind(m_ui->checkBoxSortDel, "Common", "SortDel", m_bSortDel);
+    m_bindings->Bind(m_ui->checkBoxSortPos, "Common", "SortPos", m_bSortPos);
+    m_bindings->Bind(m_ui->checkBoxSortCont, "Common", "SortCont", m_bSortCont);
+    m_bindings->Bind(m_ui->checkBoxGridSort, "Common", "GridSort", m_bGridSort);
+    m_bindings->Bind(m_ui->checkBoxTaskBar, "Common", "TaskBar", m_bTaskBar);
+    m_bindings->Bind(m_ui->checkBoxAllDesktops, "Common", "AllDesktops", m_bAllDesktops);
+    m_bindings->Bind(m_ui->checkBoxGrid, "Common", "Grid", m_bGrid);
+    m_bindings->Bind(m_ui->checkBoxIMEMode, "Common", "IMEMode", m_bIMEMode);
+    m_bindings->Bind(m_ui->checkBoxDelConf, "Common", "DelConf", m_bDelConf);
+    m_bindings->Bind(m_ui->editLogPath, "Common", "LogPath", m_strLogPath);
     // The page checks these itself: a field out of reach keeps its value.
     m_bindings->BindValue("Common", "MemoGap", m_nMemoGap);
     m_bindings->BindValue("Common", "GridSize", m_nGridSize);
     m_bindings->BindValue("Common", "TaskIcon", m_nTaskIcon);
     m_bindings->BindForm();
-    // The spin widgets carry the numbers of the arrows, their edits those of the edit controls.
-    m_ui->ctl1033->findChild<QLineEdit*>()->setObjectName(QStringLiteral("ctl1032"));
-    m_ui->ctl1043->findChild<QLineEdit*>()->setObjectName(QStringLiteral("ctl1042"));
+    // A spin widget's edit is named after the value it holds.
+    m_ui->spinMemoGap->findChild<QLineEdit*>()->setObjectName(QStringLiteral("editMemoGap"));
+    m_ui->spinGridSize->findChild<QLineEdit*>()->setObjectName(QStringLiteral("editGridSize"));
     for (auto [field, key] :
-        { std::pair { m_ui->ctl1033, "MemoGap" }, std::pair { m_ui->ctl1043, "GridSize" } })
+        { std::pair { m_ui->spinMemoGap, "MemoGap" }, std::pair { m_ui->spinGridSize, "GridSize" } })
         if (const SettingDef* def = FindSetting("Common", key))
             field->setRange(def->minValue, def->maxValue);
     LoadData();
-    m_ui->ctl1022->setCurrentIndex(
-        m_nTaskIcon >= 0 && m_nTaskIcon < m_ui->ctl1022->count() ? m_nTaskIcon : -1);
-    connect(m_ui->ctl1022, &QComboBox::currentIndexChanged, this, &CPPCommon::OnSelChangeTaskIcon);
-    connect(m_ui->ctl1039, &QCheckBox::clicked, this, &CPPCommon::OnGridClicked);
-    connect(m_ui->ctl1044, &QCheckBox::clicked, this, &CPPCommon::OnGridClicked);
+    m_ui->comboTrayIcon->setCurrentIndex(
+        m_nTaskIcon >= 0 && m_nTaskIcon < m_ui->comboTrayIcon->count() ? m_nTaskIcon : -1);
+    connect(m_ui->comboTrayIcon, &QComboBox::currentIndexChanged, this, &CPPCommon::OnSelChangeTaskIcon);
+    connect(m_ui->checkBoxGrid, &QCheckBox::clicked, this, &CPPCommon::OnGridClicked);
+    connect(m_ui->checkBoxGridSort, &QCheckBox::clicked, this, &CPPCommon::OnGridClicked);
     EnableControls();
 }
 
@@ -53,8 +53,8 @@ CPPCommon::~CPPCommon() = default;
 void CPPCommon::LoadData()
 {
     m_bindings->Load();
-    m_ui->ctl1033->setValue(m_nMemoGap);
-    m_ui->ctl1043->setValue(m_nGridSize);
+    m_ui->spinMemoGap->setValue(m_nMemoGap);
+    m_ui->spinGridSize->setValue(m_nGridSize);
     m_ui->autostart->setChecked(m_bAutostart != 0);
 }
 
@@ -68,8 +68,8 @@ bool CPPCommon::SaveData()
 {
     SaveChecks();
     // A field the user cannot edit is not checked: it keeps its last valid value.
-    return (!GapEditable() || m_ui->ctl1033->exchange(m_nMemoGap))
-        && (!SpacingEditable() || m_ui->ctl1043->exchange(m_nGridSize));
+    return (!GapEditable() || m_ui->spinMemoGap->exchange(m_nMemoGap))
+        && (!SpacingEditable() || m_ui->spinGridSize->exchange(m_nGridSize));
 }
 
 void CPPCommon::OnSelChangeTaskIcon(int index)
@@ -97,7 +97,7 @@ bool CPPCommon::SpacingEditable() const
 void CPPCommon::EnableControls()
 {
     const std::pair<CUpDownEdit*, int*> fields[]
-        = { { m_ui->ctl1033, &m_nMemoGap }, { m_ui->ctl1043, &m_nGridSize } };
+        = { { m_ui->spinMemoGap, &m_nMemoGap }, { m_ui->spinGridSize, &m_nGridSize } };
     const bool editable[] = { GapEditable(), SpacingEditable() };
     for (int i = 0; i < 2; ++i) {
         auto [field, member] = fields[i];

@@ -18,15 +18,15 @@ CPPFmt::CPPFmt(QWidget* parent)
     , m_bindings(new CSettingBinder(this))
 {
     m_ui->setupUi(this);
-    m_bindings->Bind(m_ui->ctl1029, "Format", "Rest", m_strRest);
-    m_bindings->Bind(m_ui->ctl1030, "Format", "Today", m_strToday);
-    m_bindings->Bind(m_ui->ctl1031, "Format", "Pass", m_strPass);
-    m_bindings->Bind(m_ui->ctl1060, "Format", "TimeStump", m_strTimeStump);
-    m_bindings->Bind(m_ui->ctl1061, "Format", "Calendar", m_strCalendar);
+    m_bindings->Bind(m_ui->editRest, "Format", "Rest", m_strRest);
+    m_bindings->Bind(m_ui->editToday, "Format", "Today", m_strToday);
+    m_bindings->Bind(m_ui->editPass, "Format", "Pass", m_strPass);
+    m_bindings->Bind(m_ui->comboTimeStamp, "Format", "TimeStump", m_strTimeStump);
+    m_bindings->Bind(m_ui->comboCalendar, "Format", "Calendar", m_strCalendar);
     m_bindings->BindForm();
     // A long format's preview wraps within the page rather than widening the sheet or
     // running off its edge.
-    for (QComboBox* combo : { m_ui->ctl1060, m_ui->ctl1061 }) {
+    for (QComboBox* combo : { m_ui->comboTimeStamp, m_ui->comboCalendar }) {
         QLabel* preview = PreviewLabel(combo);
         preview->setWordWrap(true);
         QSizePolicy policy = preview->sizePolicy();
@@ -39,7 +39,7 @@ CPPFmt::CPPFmt(QWidget* parent)
                 preview->fontMetrics().horizontalAdvance(FromCp932(Preview(ToCp932(combo->itemText(i))))));
         preview->setMinimumWidth(widest + 4);
     }
-    for (QComboBox* combo : { m_ui->ctl1060, m_ui->ctl1061 }) {
+    for (QComboBox* combo : { m_ui->comboTimeStamp, m_ui->comboCalendar }) {
         // Typing must not complete to a list item: the user may want a prefix of one.
         combo->setCompleter(nullptr);
         connect(combo->lineEdit(), &QLineEdit::textEdited, this,
@@ -63,21 +63,21 @@ std::string CPPFmt::Preview(const std::string& format)
 void CPPFmt::LoadData()
 {
     m_bindings->Load();
-    m_ui->ctl1062->setText(FromCp932(m_strStampPreview));
-    m_ui->ctl1063->setText(FromCp932(m_strCalendarPreview));
+    m_ui->labelTimeStampPreview->setText(FromCp932(m_strStampPreview));
+    m_ui->labelCalendarPreview->setText(FromCp932(m_strCalendarPreview));
 }
 
 bool CPPFmt::SaveData()
 {
     m_bindings->Take();
-    m_strStampPreview = ToCp932(m_ui->ctl1062->text());
-    m_strCalendarPreview = ToCp932(m_ui->ctl1063->text());
+    m_strStampPreview = ToCp932(m_ui->labelTimeStampPreview->text());
+    m_strCalendarPreview = ToCp932(m_ui->labelCalendarPreview->text());
     return true;
 }
 
 QLabel* CPPFmt::PreviewLabel(QComboBox* combo) const
 {
-    return combo == m_ui->ctl1060 ? m_ui->ctl1062 : m_ui->ctl1063;
+    return combo == m_ui->comboTimeStamp ? m_ui->labelTimeStampPreview : m_ui->labelCalendarPreview;
 }
 
 void CPPFmt::OnEditChange(QComboBox* combo, const QString& text)

@@ -85,14 +85,14 @@ CPPHotKey::CPPHotKey(QWidget* parent)
     m_ui->setupUi(this);
     m_nKeyCount = static_cast<int>(KeyTable().size());
     for (const KeyName& key : KeyTable())
-        m_ui->ctl1021->addItem(tr(key.name));
-    m_ui->ctl1021->setCurrentIndex(-1);
-    m_ui->ctl1022->setCurrentIndex(-1);
+        m_ui->comboHotKeyKey->addItem(tr(key.name));
+    m_ui->comboHotKeyKey->setCurrentIndex(-1);
+    m_ui->comboHotKeyAction->setCurrentIndex(-1);
     // Nothing can be edited before an action is chosen.
     EnableEditing(false);
-    connect(m_ui->ctl1022, &QComboBox::currentIndexChanged, this, &CPPHotKey::OnSelChangeAction);
-    connect(m_ui->ctl1021, &QComboBox::currentIndexChanged, this, &CPPHotKey::OnSelChangeKey);
-    for (QCheckBox* box : { m_ui->ctl1015, m_ui->ctl1018, m_ui->ctl1019, m_ui->ctl1020 })
+    connect(m_ui->comboHotKeyAction, &QComboBox::currentIndexChanged, this, &CPPHotKey::OnSelChangeAction);
+    connect(m_ui->comboHotKeyKey, &QComboBox::currentIndexChanged, this, &CPPHotKey::OnSelChangeKey);
+    for (QCheckBox* box : { m_ui->checkBoxAlt, m_ui->checkBoxCtrl, m_ui->checkBoxShift, m_ui->checkBoxWin })
         connect(box, &QCheckBox::clicked, this, &CPPHotKey::OnModifierClicked);
     // In a Wayland session without the portal's shortcuts the key grabs see only the keys
     // that go to X windows.
@@ -111,9 +111,9 @@ CPPHotKey::~CPPHotKey() = default;
 
 void CPPHotKey::EnableEditing(bool on)
 {
-    for (QCheckBox* box : { m_ui->ctl1015, m_ui->ctl1018, m_ui->ctl1019, m_ui->ctl1020 })
+    for (QCheckBox* box : { m_ui->checkBoxAlt, m_ui->checkBoxCtrl, m_ui->checkBoxShift, m_ui->checkBoxWin })
         box->setEnabled(on);
-    m_ui->ctl1021->setEnabled(on);
+    m_ui->comboHotKeyKey->setEnabled(on);
 }
 
 void CPPHotKey::OnSelChangeAction(int slot)
@@ -122,10 +122,10 @@ void CPPHotKey::OnSelChangeAction(int slot)
         return;
     EnableEditing(true);
     const int flags = m_nFlags[slot];
-    m_ui->ctl1015->setChecked(flags & kAlt);
-    m_ui->ctl1018->setChecked(flags & kCtrl);
-    m_ui->ctl1019->setChecked(flags & kShift);
-    m_ui->ctl1020->setChecked(flags & kWin);
+    m_ui->checkBoxAlt->setChecked(flags & kAlt);
+    m_ui->checkBoxCtrl->setChecked(flags & kCtrl);
+    m_ui->checkBoxShift->setChecked(flags & kShift);
+    m_ui->checkBoxWin->setChecked(flags & kWin);
     const auto& table = KeyTable();
     const auto found
         = std::find_if(table.begin(), table.end(), [&](const KeyName& k) { return k.code == m_nKeys[slot]; });
@@ -134,13 +134,13 @@ void CPPHotKey::OnSelChangeAction(int slot)
         m_nKeys[slot] = 0;
         return;
     }
-    const QSignalBlocker block(m_ui->ctl1021);
-    m_ui->ctl1021->setCurrentIndex(static_cast<int>(found - table.begin()));
+    const QSignalBlocker block(m_ui->comboHotKeyKey);
+    m_ui->comboHotKeyKey->setCurrentIndex(static_cast<int>(found - table.begin()));
 }
 
 void CPPHotKey::OnSelChangeKey(int row)
 {
-    const int slot = m_ui->ctl1022->currentIndex();
+    const int slot = m_ui->comboHotKeyAction->currentIndex();
     if (slot < 0 || slot > 3 || row < 0 || row >= m_nKeyCount)
         return;
     m_nKeys[slot] = KeyTable()[static_cast<std::size_t>(row)].code;
@@ -148,9 +148,9 @@ void CPPHotKey::OnSelChangeKey(int row)
 
 void CPPHotKey::OnModifierClicked()
 {
-    const int slot = m_ui->ctl1022->currentIndex();
+    const int slot = m_ui->comboHotKeyAction->currentIndex();
     if (slot < 0 || slot > 3)
         return;
-    m_nFlags[slot] = (m_ui->ctl1020->isChecked() ? kWin : 0) + (m_ui->ctl1018->isChecked() ? kCtrl : 0)
-        + (m_ui->ctl1015->isChecked() ? kAlt : 0) + (m_ui->ctl1019->isChecked() ? kShift : 0);
+    m_nFlags[slot] = (m_ui->checkBoxWin->isChecked() ? kWin : 0) + (m_ui->checkBoxCtrl->isChecked() ? kCtrl : 0)
+        + (m_ui->checkBoxAlt->isChecked() ? kAlt : 0) + (m_ui->checkBoxShift->isChecked() ? kShift : 0);
 }

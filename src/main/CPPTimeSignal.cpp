@@ -33,14 +33,14 @@ CPPTimeSignal::CPPTimeSignal(QWidget* parent)
     , m_bindings(new CSettingBinder(this))
 {
     m_ui->setupUi(this);
-    m_bindings->Bind(m_ui->ctl1051, "Alarm", "TimeSignal", m_bTimeSignal);
-    m_bindings->Bind(m_ui->ctl1042, "Alarm", "FileName0", m_strFileName0);
-    m_bindings->Bind(m_ui->ctl1039, "Alarm", "ReserveTime", m_strReserveTime);
-    m_bindings->Bind(m_ui->ctl1043, "Alarm", "FileName1", m_strFileName1);
-    m_bindings->Bind(m_ui->ctl1044, "Alarm", "FileName2", m_strFileName2);
+    m_bindings->Bind(m_ui->checkBoxTimeSignal, "Alarm", "TimeSignal", m_bTimeSignal);
+    m_bindings->Bind(m_ui->editFileName0, "Alarm", "FileName0", m_strFileName0);
+    m_bindings->Bind(m_ui->editReserveTime, "Alarm", "ReserveTime", m_strReserveTime);
+    m_bindings->Bind(m_ui->editFileName1, "Alarm", "FileName1", m_strFileName1);
+    m_bindings->Bind(m_ui->editFileName2, "Alarm", "FileName2", m_strFileName2);
     m_bindings->BindForm();
-    const QPushButton* tests[] = { m_ui->ctl1045, m_ui->ctl1046, m_ui->ctl1047 };
-    const QPushButton* browses[] = { m_ui->ctl1048, m_ui->ctl1049, m_ui->ctl1050 };
+    const QPushButton* tests[] = { m_ui->buttonTest0, m_ui->buttonTest1, m_ui->buttonTest2 };
+    const QPushButton* browses[] = { m_ui->buttonBrowse0, m_ui->buttonBrowse1, m_ui->buttonBrowse2 };
     for (int i = 0; i < 3; ++i) {
         connect(tests[i], &QPushButton::clicked, this, [this, i] { OnTest(kFirstTest + i); });
         connect(browses[i], &QPushButton::clicked, this, [this, i] { OnBrowse(kFirstBrowse + i); });

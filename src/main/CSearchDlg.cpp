@@ -17,10 +17,10 @@ CSearchDlg::CSearchDlg(QWidget* parent)
     , m_ui(std::make_unique<Ui::CSearchDlg>())
 {
     m_ui->setupUi(this);
-    connect(m_ui->ctl1094, &QLineEdit::textChanged, this, &CSearchDlg::FillList);
-    connect(m_ui->ctl1094, &QLineEdit::returnPressed, this, &CSearchDlg::OnActivated);
-    connect(m_ui->ctl1095, &QListWidget::currentRowChanged, this, &CSearchDlg::OnRowChanged);
-    connect(m_ui->ctl1095, &QListWidget::itemActivated, this, &CSearchDlg::OnActivated);
+    connect(m_ui->editSearchText, &QLineEdit::textChanged, this, &CSearchDlg::FillList);
+    connect(m_ui->editSearchText, &QLineEdit::returnPressed, this, &CSearchDlg::OnActivated);
+    connect(m_ui->listFound, &QListWidget::currentRowChanged, this, &CSearchDlg::OnRowChanged);
+    connect(m_ui->listFound, &QListWidget::itemActivated, this, &CSearchDlg::OnActivated);
     FillList();
 }
 
@@ -28,9 +28,9 @@ CSearchDlg::~CSearchDlg() = default;
 
 void CSearchDlg::FillList()
 {
-    const std::u32string needle = m_ui->ctl1094->text().toStdU32String();
-    const QSignalBlocker blocker(m_ui->ctl1095);
-    m_ui->ctl1095->clear();
+    const std::u32string needle = m_ui->editSearchText->text().toStdU32String();
+    const QSignalBlocker blocker(m_ui->listFound);
+    m_ui->listFound->clear();
     m_found.clear();
     for (CMemo* memo : g_model.memoList) {
         CMemoWnd* window = WindowOf(memo);
@@ -40,10 +40,10 @@ void CSearchDlg::FillList()
         if (!ContainsFolded(text.toStdU32String(), needle))
             continue;
         m_found.emplace_back(window);
-        m_ui->ctl1095->addItem(text.section(QRegularExpression(QStringLiteral("[\r\n]")), 0, 0));
+        m_ui->listFound->addItem(text.section(QRegularExpression(QStringLiteral("[\r\n]")), 0, 0));
     }
     // Nothing is chosen until the user picks a row: a chosen note blinks.
-    m_ui->ctl1095->setCurrentRow(-1);
+    m_ui->listFound->setCurrentRow(-1);
 }
 
 void CSearchDlg::OnRowChanged(int row)
@@ -60,7 +60,7 @@ void CSearchDlg::OnRowChanged(int row)
 
 void CSearchDlg::OnActivated()
 {
-    int row = m_ui->ctl1095->currentRow();
+    int row = m_ui->listFound->currentRow();
     if (row < 0 && m_found.size() == 1)
         row = 0;
     if (row < 0 || static_cast<std::size_t>(row) >= m_found.size() || !m_found[static_cast<std::size_t>(row)])

@@ -26,21 +26,21 @@ CTrashDlg::CTrashDlg(QWidget* parent)
     , m_ui(std::make_unique<Ui::CTrashDlg>())
 {
     m_ui->setupUi(this);
-    connect(m_ui->ctl1092, &QPushButton::clicked, this, &CTrashDlg::OnRestore);
-    connect(m_ui->ctl1093, &QPushButton::clicked, this, &CTrashDlg::OnDelete);
-    connect(m_ui->ctl2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_ui->ctl1091, &QListWidget::itemDoubleClicked, this, &CTrashDlg::OnRestore);
+    connect(m_ui->buttonRestore, &QPushButton::clicked, this, &CTrashDlg::OnRestore);
+    connect(m_ui->buttonDeleteForever, &QPushButton::clicked, this, &CTrashDlg::OnDelete);
+    connect(m_ui->buttonClose, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_ui->listTrash, &QListWidget::itemDoubleClicked, this, &CTrashDlg::OnRestore);
     FillList();
     if (!m_records.empty())
-        m_ui->ctl1091->setCurrentRow(0);
-    m_ui->ctl1091->setFocus();
+        m_ui->listTrash->setCurrentRow(0);
+    m_ui->listTrash->setFocus();
 }
 
 CTrashDlg::~CTrashDlg() = default;
 
 void CTrashDlg::FillList()
 {
-    m_ui->ctl1091->clear();
+    m_ui->listTrash->clear();
     for (const CMemo& record : m_records) {
         const COleDateTime& d = record.m_updated;
         const QString date = d.IsValid() ? QStringLiteral("%1/%2/%3 %4:%5")
@@ -50,17 +50,17 @@ void CTrashDlg::FillList()
                                                .arg(d.GetHour(), 2, 10, QLatin1Char('0'))
                                                .arg(d.GetMinute(), 2, 10, QLatin1Char('0'))
                                          : QString();
-        m_ui->ctl1091->addItem(date + QStringLiteral("  ") + FirstLine(record.m_text));
+        m_ui->listTrash->addItem(date + QStringLiteral("  ") + FirstLine(record.m_text));
     }
     const bool any = !m_records.empty();
-    m_ui->ctl1092->setEnabled(any);
-    m_ui->ctl1093->setEnabled(any);
+    m_ui->buttonRestore->setEnabled(any);
+    m_ui->buttonDeleteForever->setEnabled(any);
 }
 
 std::vector<int> CTrashDlg::SelectedRows() const
 {
     std::vector<int> rows;
-    for (const QModelIndex& index : m_ui->ctl1091->selectionModel()->selectedRows())
+    for (const QModelIndex& index : m_ui->listTrash->selectionModel()->selectedRows())
         rows.push_back(index.row());
     std::sort(rows.begin(), rows.end());
     return rows;

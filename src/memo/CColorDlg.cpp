@@ -13,25 +13,25 @@ CColorDlg::CColorDlg(COLORREF textColor, COLORREF backColor, QWidget* parent)
     , m_ui(std::make_unique<Ui::CColorDlg>())
 {
     m_ui->setupUi(this);
-    for (QSlider* slider : { m_ui->ctl1003, m_ui->ctl1004, m_ui->ctl1005 }) {
+    for (QSlider* slider : { m_ui->sliderRed, m_ui->sliderGreen, m_ui->sliderBlue }) {
         slider->setRange(0, 255);
         connect(slider, &QSlider::valueChanged, this, &CColorDlg::ApplySliders);
     }
-    m_ui->ctl1001->setChecked(true);
+    m_ui->buttonBackColor->setChecked(true);
     LoadSliders();
     UpdatePreview();
-    connect(m_ui->ctl1001, &QPushButton::clicked, this, &CColorDlg::LoadSliders);
-    connect(m_ui->ctl1002, &QPushButton::clicked, this, &CColorDlg::LoadSliders);
-    connect(m_ui->ctl1011, &QPushButton::clicked, this, &CColorDlg::ChooseMore);
-    connect(m_ui->ctl1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_ui->ctl2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_ui->buttonBackColor, &QPushButton::clicked, this, &CColorDlg::LoadSliders);
+    connect(m_ui->buttonTextColor, &QPushButton::clicked, this, &CColorDlg::LoadSliders);
+    connect(m_ui->buttonMoreColors, &QPushButton::clicked, this, &CColorDlg::ChooseMore);
+    connect(m_ui->buttonOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_ui->buttonCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 CColorDlg::~CColorDlg() = default;
 
 bool CColorDlg::EditsBackground() const
 {
-    return m_ui->ctl1001->isChecked();
+    return m_ui->buttonBackColor->isChecked();
 }
 
 COLORREF CColorDlg::Target() const
@@ -43,15 +43,15 @@ void CColorDlg::LoadSliders()
 {
     // Setting the positions is not a slider move: it must not write half-loaded colours.
     const COLORREF target = Target();
-    const QSignalBlocker red(m_ui->ctl1003), green(m_ui->ctl1004), blue(m_ui->ctl1005);
-    m_ui->ctl1003->setValue(GetRValue(target));
-    m_ui->ctl1004->setValue(GetGValue(target));
-    m_ui->ctl1005->setValue(GetBValue(target));
+    const QSignalBlocker red(m_ui->sliderRed), green(m_ui->sliderGreen), blue(m_ui->sliderBlue);
+    m_ui->sliderRed->setValue(GetRValue(target));
+    m_ui->sliderGreen->setValue(GetGValue(target));
+    m_ui->sliderBlue->setValue(GetBValue(target));
 }
 
 void CColorDlg::ApplySliders()
 {
-    const COLORREF color = RGB(m_ui->ctl1003->value(), m_ui->ctl1004->value(), m_ui->ctl1005->value());
+    const COLORREF color = RGB(m_ui->sliderRed->value(), m_ui->sliderGreen->value(), m_ui->sliderBlue->value());
     if (EditsBackground())
         m_backColor = color;
     else
@@ -61,11 +61,11 @@ void CColorDlg::ApplySliders()
 
 void CColorDlg::UpdatePreview()
 {
-    QPalette palette = m_ui->ctl1006->palette();
+    QPalette palette = m_ui->labelPreview->palette();
     palette.setColor(QPalette::Window, ToQColor(m_backColor));
     palette.setColor(QPalette::WindowText, ToQColor(m_textColor));
-    m_ui->ctl1006->setPalette(palette);
-    m_ui->ctl1006->update();
+    m_ui->labelPreview->setPalette(palette);
+    m_ui->labelPreview->update();
 }
 
 void CColorDlg::ChooseMore()

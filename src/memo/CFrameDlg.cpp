@@ -13,15 +13,15 @@ CFrameDlg::CFrameDlg(int frameStyle, COLORREF backColor, QWidget* parent)
     m_ui->setupUi(this);
     setFixedSize(size());
     // The samples sit on the desktop colour, as a note does on the desktop.
-    QPalette palette = m_ui->ctl1000->palette();
+    QPalette palette = m_ui->labelFramePreview->palette();
     palette.setColor(QPalette::Window, ToQColor(GetSysColor(COLOR_BACKGROUND)));
-    m_ui->ctl1000->setPalette(palette);
+    m_ui->labelFramePreview->setPalette(palette);
     for (int i = 0; i < 16; ++i) {
         m_pickers[i] = new CFramePicker(this, i, backColor);
         m_pickers[i]->setGeometry(20 + 65 * (i / 4), 20 + 45 * (i % 4), 50, 30);
     }
-    connect(m_ui->ctl1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_ui->ctl2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_ui->buttonOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_ui->buttonCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 CFrameDlg::~CFrameDlg() = default;

@@ -17,18 +17,18 @@ CSpaceDlg::CSpaceDlg(int spacingX, int spacingY, QWidget* parent)
     note.replace(group, QStringLiteral("<span style=\"white-space:nowrap\">%1</span>").arg(group));
     m_ui->noteLabel->setTextFormat(Qt::RichText);
     m_ui->noteLabel->setText(QStringLiteral("<p style=\"white-space:pre-wrap\">%1</p>").arg(note));
-    m_ui->ctl1008->setRange(0, 10);
-    m_ui->ctl1010->setRange(-15, 10);
+    m_ui->spinSpacingX->setRange(0, 10);
+    m_ui->spinSpacingY->setRange(-15, 10);
     // Anything can be typed: room for two digits and a sign.
-    for (CUpDownEdit* field : { m_ui->ctl1008, m_ui->ctl1010 })
+    for (CUpDownEdit* field : { m_ui->spinSpacingX, m_ui->spinSpacingY })
         field->setWidestText(QStringLiteral("-99"));
-    // The edits carry the numbers of their edit controls; the spin widgets those of the arrows.
-    m_ui->ctl1008->findChild<QLineEdit*>()->setObjectName(QStringLiteral("ctl1007"));
-    m_ui->ctl1010->findChild<QLineEdit*>()->setObjectName(QStringLiteral("ctl1009"));
-    m_ui->ctl1008->setValue(spacingX);
-    m_ui->ctl1010->setValue(spacingY);
-    connect(m_ui->ctl1, &QPushButton::clicked, this, &CSpaceDlg::accept);
-    connect(m_ui->ctl2, &QPushButton::clicked, this, &QDialog::reject);
+    // A spin widget's edit is named after the value it holds.
+    m_ui->spinSpacingX->findChild<QLineEdit*>()->setObjectName(QStringLiteral("editSpacingX"));
+    m_ui->spinSpacingY->findChild<QLineEdit*>()->setObjectName(QStringLiteral("editSpacingY"));
+    m_ui->spinSpacingX->setValue(spacingX);
+    m_ui->spinSpacingY->setValue(spacingY);
+    connect(m_ui->buttonOk, &QPushButton::clicked, this, &CSpaceDlg::accept);
+    connect(m_ui->buttonCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 CSpaceDlg::~CSpaceDlg() = default;
@@ -36,7 +36,7 @@ CSpaceDlg::~CSpaceDlg() = default;
 void CSpaceDlg::accept()
 {
     CPoint spacing;
-    if (!m_ui->ctl1008->exchange(spacing.x) || !m_ui->ctl1010->exchange(spacing.y))
+    if (!m_ui->spinSpacingX->exchange(spacing.x) || !m_ui->spinSpacingY->exchange(spacing.y))
         return;
     m_spacing = spacing;
     QDialog::accept();

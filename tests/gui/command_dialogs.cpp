@@ -22,6 +22,7 @@
 #include "memo/CUpDownEdit.h"
 #include "memo/FontDialog.h"
 #include "platform/Codec.h"
+#include "platform/ControlNames.h"
 #include "platform/MessageBox.h"
 #include "platform/SystemColors.h"
 
@@ -29,7 +30,7 @@ namespace {
 
 template <typename T> T* Control(QWidget* dialog, int id)
 {
-    T* control = dialog->findChild<T*>(QStringLiteral("ctl%1").arg(id));
+    T* control = dialog->findChild<T*>(ControlName(&*dialog, id));
     EXPECT_NE(control, nullptr) << "control " << id;
     return control;
 }
@@ -281,7 +282,7 @@ TEST(SpaceDialog, ArrowsStepWithinTheRange)
     CSpaceDlg dlg(9, -14);
     auto* x = Control<CUpDownEdit>(&dlg, 1008);
     auto* y = Control<CUpDownEdit>(&dlg, 1010);
-    EXPECT_NE(dlg.findChild<QLineEdit*>(QStringLiteral("ctl1007")), nullptr);
+    EXPECT_NE(dlg.findChild<QLineEdit*>(ControlName(&dlg, 1007)), nullptr);
     x->stepBy(1);
     x->stepBy(1);
     y->stepBy(-1);

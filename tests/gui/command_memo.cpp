@@ -21,6 +21,7 @@
 #include "model/MemoFile.h"
 #include "model/ModelState.h"
 #include "platform/Codec.h"
+#include "platform/ControlNames.h"
 
 namespace {
 
@@ -159,13 +160,13 @@ TEST_F(CommandTest, ColourCommandSetsTextAndBackground)
 {
     CMemoWnd* w = Make(10, 10, 100, 60);
     RunWithDialog<CColorDlg>(ChangeColors, w, [](CColorDlg* dlg) {
-        dlg->findChild<QSlider*>(QStringLiteral("ctl1004"))->setValue(0);
+        dlg->findChild<QSlider*>(ControlName(&*dlg, 1004))->setValue(0);
         dlg->reject();
     });
     EXPECT_EQ(w->m_memo.GetBackColor(), RGB(255, 255, 160));
     EXPECT_EQ(g_model.bModified, 0);
     RunWithDialog<CColorDlg>(ChangeColors, w, [](CColorDlg* dlg) {
-        dlg->findChild<QSlider*>(QStringLiteral("ctl1004"))->setValue(0);
+        dlg->findChild<QSlider*>(ControlName(&*dlg, 1004))->setValue(0);
         dlg->m_textColor = RGB(0, 0, 255);
         dlg->accept();
     });
@@ -182,8 +183,8 @@ TEST_F(CommandTest, SpacingCommandMovesTheText)
     rec.m_spacing = { 2, 2 };
     CMemoWnd* w = Make(rec);
     RunWithDialog<CSpaceDlg>(ChangeSpacing, w, [](CSpaceDlg* dlg) {
-        dlg->findChild<CUpDownEdit*>(QStringLiteral("ctl1008"))->setText(QStringLiteral("7"));
-        dlg->findChild<CUpDownEdit*>(QStringLiteral("ctl1010"))->setText(QStringLiteral("-3"));
+        dlg->findChild<CUpDownEdit*>(ControlName(&*dlg, 1008))->setText(QStringLiteral("7"));
+        dlg->findChild<CUpDownEdit*>(ControlName(&*dlg, 1010))->setText(QStringLiteral("-3"));
         dlg->accept();
     });
     EXPECT_EQ(w->m_memo.m_spacing, (CPoint { 7, -3 }));
@@ -206,7 +207,7 @@ TEST_F(CommandTest, RegisterStyleAddsItAndSavesTheStyleFile)
 
     RunWithDialog<CStyleRegDlg>(RegisterStyle, w, [](CStyleRegDlg* dlg) {
         EXPECT_EQ(dlg->m_autoSize, 1);
-        dlg->findChild<QLineEdit*>(QStringLiteral("ctl1023"))->setText(QStringLiteral("黄色"));
+        dlg->findChild<QLineEdit*>(ControlName(&*dlg, 1023))->setText(QStringLiteral("黄色"));
         dlg->accept();
     });
     ASSERT_EQ(g_model.styleList.GetCount(), 2u);
@@ -215,8 +216,8 @@ TEST_F(CommandTest, RegisterStyleAddsItAndSavesTheStyleFile)
     EXPECT_EQ(g_model.styleList.GetAt(1)->m_autoSize, 1);
 
     RunWithDialog<CStyleRegDlg>(RegisterStyle, w, [](CStyleRegDlg* dlg) {
-        dlg->findChild<QLineEdit*>(QStringLiteral("ctl1023"))->setText(QStringLiteral("first"));
-        dlg->findChild<QCheckBox*>(QStringLiteral("ctl1025"))->setChecked(true);
+        dlg->findChild<QLineEdit*>(ControlName(&*dlg, 1023))->setText(QStringLiteral("first"));
+        dlg->findChild<QCheckBox*>(ControlName(&*dlg, 1025))->setChecked(true);
         dlg->accept();
     });
     EXPECT_EQ(g_model.styleList.GetHead()->m_title, "first");

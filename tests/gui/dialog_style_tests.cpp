@@ -20,6 +20,7 @@
 #include "model/CStyleList.h"
 #include "model/ModelState.h"
 #include "platform/Codec.h"
+#include "platform/ControlNames.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ protected:
 
     template <class T> T* Ctl(int id) const
     {
-        T* w = m_dlg->findChild<T*>(QStringLiteral("ctl%1").arg(id));
+        T* w = m_dlg->findChild<T*>(ControlName(&*m_dlg, id));
         EXPECT_NE(w, nullptr) << id;
         return w;
     }
@@ -395,7 +396,7 @@ TEST_F(StyleEditTest, ClosingWithEscKeepsTheTypedTitleAndLeavesBusyAlone)
     QWidget* seenParent = nullptr;
     OnNextDialog([&](QDialog* dlg) {
         seenParent = dlg->parentWidget();
-        auto* title = dlg->findChild<QLineEdit*>(QStringLiteral("ctl1056"));
+        auto* title = dlg->findChild<QLineEdit*>(ControlName(&*dlg, 1056));
         ASSERT_NE(title, nullptr);
         title->setFocus();
         title->selectAll();

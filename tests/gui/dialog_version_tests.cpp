@@ -14,6 +14,7 @@
 #include "command_dialog_helpers.h"
 #include "doc/ProgramState.h"
 #include "main/CAboutDlg.h"
+#include "platform/ControlNames.h"
 #include "memo_fixture.h"
 
 namespace {
@@ -22,7 +23,7 @@ class VersionDialogTest : public MemoWndTest {
 protected:
     static std::vector<QString> Rows(const CAboutDlg& dlg)
     {
-        auto* list = dlg.findChild<QListWidget*>(QStringLiteral("ctl1013"));
+        auto* list = dlg.findChild<QListWidget*>(ControlName(&dlg, 1013));
         EXPECT_NE(list, nullptr);
         std::vector<QString> rows;
         for (int i = 0; list && i < list->count(); ++i)
@@ -39,10 +40,10 @@ TEST_F(VersionDialogTest, ShowsTheProgramAndTheSystemWithNoNotes)
     for (QLabel* l : dlg.findChildren<QLabel*>())
         hasVersion = hasVersion || l->text() == QStringLiteral("Fusenpad97　Ver4.1");
     EXPECT_TRUE(hasVersion);
-    auto* icon = dlg.findChild<QLabel*>(QStringLiteral("ctl1028"));
+    auto* icon = dlg.findChild<QLabel*>(ControlName(&dlg, 1028));
     ASSERT_NE(icon, nullptr);
     EXPECT_FALSE(icon->pixmap().isNull());
-    auto* ok = dlg.findChild<QPushButton*>(QStringLiteral("ctl1"));
+    auto* ok = dlg.findChild<QPushButton*>(ControlName(&dlg, 1));
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(ok->text(), QStringLiteral("OK"));
     EXPECT_TRUE(ok->isDefault());
@@ -69,7 +70,7 @@ TEST_F(VersionDialogTest, TheSystemRowIsShownInFull)
     CAboutDlg dlg;
     dlg.show();
     QCoreApplication::processEvents();
-    auto* list = dlg.findChild<QListWidget*>(QStringLiteral("ctl1013"));
+    auto* list = dlg.findChild<QListWidget*>(ControlName(&dlg, 1013));
     ASSERT_NE(list, nullptr);
     const int textWidth = list->fontMetrics().horizontalAdvance(list->item(0)->text());
     EXPECT_LE(list->visualItemRect(list->item(0)).x() + textWidth, list->viewport()->width());
@@ -78,7 +79,7 @@ TEST_F(VersionDialogTest, TheSystemRowIsShownInFull)
 TEST_F(VersionDialogTest, EveryRowIsDrawnInOneFace)
 {
     CAboutDlg dlg;
-    auto* list = dlg.findChild<QListWidget*>(QStringLiteral("ctl1013"));
+    auto* list = dlg.findChild<QListWidget*>(ControlName(&dlg, 1013));
     ASSERT_NE(list, nullptr);
     for (int i = 0; i < list->count(); ++i) {
         QTextLayout layout(list->item(i)->text(), list->font());

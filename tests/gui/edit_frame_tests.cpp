@@ -16,6 +16,7 @@
 #include "edit_fixture.h"
 #include "memo/MemoWindows.h"
 #include "model/ModelState.h"
+#include "platform/ControlNames.h"
 #include "resource.h"
 
 namespace {
@@ -537,7 +538,7 @@ TEST_F(EditTest, DockedBarsLeaveThePhraseListRoomAtTheDefaultSize)
     // A docked bar is its own height plus a slim grip, not a title bar with stacked buttons.
     EXPECT_LE(f->m_alarmDock->height(), f->m_wndAlarmBar->sizeHint().height() + 4);
     EXPECT_LE(f->m_inputDock->height() - f->m_wndInputBar->height(), 12);
-    auto* list = f->m_wndInputBar->findChild<QWidget*>(QStringLiteral("ctl1066"));
+    auto* list = f->m_wndInputBar->findChild<QWidget*>(ControlName(&*f->m_wndInputBar, 1066));
     ASSERT_NE(list, nullptr);
     EXPECT_GE(list->height(), 4 * list->fontMetrics().height());
 }

@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "input_fixture.h"
+#include "platform/ControlNames.h"
 #include "resource.h"
 
 namespace {
@@ -147,7 +148,7 @@ TEST_F(CalendarTest, NavigatesAcrossTheYear)
 TEST_F(CalendarTest, ControlsKeepTheTemplatesOrderAndPlaces)
 {
     auto find = [&](int id) {
-        QWidget* w = m_bar->findChild<QWidget*>(QStringLiteral("ctl%1").arg(id));
+        QWidget* w = m_bar->findChild<QWidget*>(ControlName(&*m_bar, id));
         EXPECT_NE(w, nullptr) << id;
         return w ? QRect(w->mapTo(m_bar.get(), QPoint(0, 0)), w->size()) : QRect();
     };

@@ -12,6 +12,7 @@
 #include "main_fixture.h"
 #include "note_helpers.h"
 #include "platform/Codec.h"
+#include "platform/ControlNames.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ protected:
     static QStringList Listed(CSearchDlg& dlg)
     {
         QStringList rows;
-        auto* list = dlg.findChild<QListWidget*>(QStringLiteral("ctl1095"));
+        auto* list = dlg.findChild<QListWidget*>(ControlName(&dlg, 1095));
         for (int i = 0; i < list->count(); ++i)
             rows << list->item(i)->text();
         return rows;
@@ -45,7 +46,7 @@ TEST_F(SearchTest, ListsShownAndHiddenNotesAcrossFormsButNoSecretOnes)
     AddNote(QStringLiteral("ｶﾞﾑ"));
     AddNote(QStringLiteral("café 😀"));
     CSearchDlg dlg;
-    auto* field = dlg.findChild<QLineEdit*>(QStringLiteral("ctl1094"));
+    auto* field = dlg.findChild<QLineEdit*>(ControlName(&dlg, 1094));
     const struct {
         QString typed;
         QStringList rows;
@@ -72,10 +73,10 @@ TEST_F(SearchTest, ChoosingShowsAHiddenNoteAndBlinksItThreeTimesWithItsColoursKe
     const COLORREF back = hidden->m_memo.GetBackColor();
     const COLORREF text = hidden->m_memo.m_textColor;
     CSearchDlg dlg;
-    dlg.findChild<QLineEdit*>(QStringLiteral("ctl1094"))->setText(QStringLiteral("さがし"));
+    dlg.findChild<QLineEdit*>(ControlName(&dlg, 1094))->setText(QStringLiteral("さがし"));
     ASSERT_EQ(Listed(dlg), QStringList { QStringLiteral("ｻｶﾞｼもの") });
     EXPECT_FALSE(hidden->isVisible()) << "typing alone chooses nothing";
-    dlg.findChild<QListWidget*>(QStringLiteral("ctl1095"))->setCurrentRow(0);
+    dlg.findChild<QListWidget*>(ControlName(&dlg, 1095))->setCurrentRow(0);
     EXPECT_TRUE(hidden->isVisible());
     EXPECT_TRUE(hidden->m_blinking);
     // Three blinks at the blink pace, then it stops on its own.
@@ -92,7 +93,7 @@ TEST_F(SearchTest, EnterEndsTheDialogWithTheNoteToEdit)
     QTimer::singleShot(0, [] {
         auto* dlg = qobject_cast<CSearchDlg*>(QApplication::activeModalWidget());
         ASSERT_NE(dlg, nullptr);
-        auto* field = dlg->findChild<QLineEdit*>(QStringLiteral("ctl1094"));
+        auto* field = dlg->findChild<QLineEdit*>(ControlName(&*dlg, 1094));
         field->setText(QStringLiteral("TW"));
         QTest::keyClick(field, Qt::Key_Return);
     });

@@ -12,6 +12,7 @@
 #include "memo_fixture.h"
 #include "model/MemoFile.h"
 #include "model/ModelState.h"
+#include "platform/ControlNames.h"
 #include "resource.h"
 
 namespace {
@@ -208,7 +209,7 @@ TEST_F(MemoTimerTest, MenuCommandsStopTheBlinkAndActOnTheTrueColours)
     w->Blink(true);
     w->OnTimer(2);
     OnNextDialog([](QDialog* dlg) {
-        dlg->findChild<QSlider*>(QStringLiteral("ctl1003"))->setValue(0);
+        dlg->findChild<QSlider*>(ControlName(&*dlg, 1003))->setValue(0);
         dlg->accept();
     });
     w->OnCommand(ID_MEMO_COLOR);

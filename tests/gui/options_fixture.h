@@ -20,6 +20,7 @@
 #include "model/Settings.h"
 #include "model/SettingsStore.h"
 #include "platform/Codec.h"
+#include "platform/ControlNames.h"
 #include "platform/MessageBox.h"
 #include "text/COleDateTime.h"
 
@@ -72,7 +73,7 @@ protected:
 
     template <typename T> static T* Ctl(QWidget* parent, int id)
     {
-        T* w = parent->findChild<T*>(QStringLiteral("ctl%1").arg(id));
+        T* w = parent->findChild<T*>(ControlName(&*parent, id));
         EXPECT_NE(w, nullptr) << "control " << id;
         return w;
     }

@@ -26,6 +26,7 @@
 #include "main/TrayMenu.h"
 #include "main_fixture.h"
 #include "memo/MemoMenu.h"
+#include "platform/ControlNames.h"
 #include "platform/CoreTexts.h"
 #include "platform/HelpFiles.h"
 #include "platform/MenuTable.h"
@@ -45,8 +46,8 @@ bool IsJapanese(QChar c)
 // codes and their samples.
 bool IsData(const QWidget* w)
 {
-    static const QStringList data { QStringLiteral("ctl1060"), QStringLiteral("ctl1061"),
-        QStringLiteral("ctl1062"), QStringLiteral("ctl1063") };
+    static const QStringList data { QStringLiteral("comboTimeStamp"), QStringLiteral("comboCalendar"),
+        QStringLiteral("labelTimeStampPreview"), QStringLiteral("labelCalendarPreview") };
     return data.contains(w->objectName());
 }
 
