@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Command, control and resource numbers. Add new ids in numeric order within their group.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program's command line, without a display.
 add_test(NAME cli_command_line
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/cli/command_line.sh $<TARGET_FILE:fusenpad97> ${PROJECT_VERSION})

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install`, the Debian package and the man pages put on a system.
 add_test(NAME install_tree
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/install/install_tree.sh ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR}

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The include lines of src/ point only down the layers (docs/architecture.md).
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 add_test(NAME include_layers

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* The floor: a bare xcb client that maps as many plain top-level windows as the benchmark
  * seeds notes, at the same places ("x y w h" lines on stdin), fills each on expose and runs
  * until a signal ends it (the default action: nothing to save). */

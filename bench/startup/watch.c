@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* Waits, event-driven, until COUNT top-level client windows named NAME (at least 15 x 15) are
  * viewable, then prints the CLOCK_MONOTONIC time in seconds and exits. Prints "ready" once it
  * watches, so the program under test can be started after it. */

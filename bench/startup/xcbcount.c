@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* LD_PRELOAD shim: counts the client's blocking round trips to the X server (every call that
  * waits for a reply). SIGUSR2 writes the count to $XCBCOUNT_OUT. */
 #define _GNU_SOURCE

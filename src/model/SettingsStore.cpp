@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "SettingsStore.h"
 bool CMemorySettingsStore::ReadInt(const std::string& s, const std::string& k, int& v)
 {

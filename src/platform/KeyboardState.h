@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The lock keys' indicators of the X keyboard. known is false where the platform has no

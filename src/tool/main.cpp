@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // fusenpad-tool: inspect and convert the memo and style files, try date formats and macros.
 #include <cctype>
 #include <cerrno>

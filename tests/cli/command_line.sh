@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The command line is answered before any display is touched; a missing X server or another
 # Qt platform gives one line on stderr, never a core dump.
 set -uo pipefail

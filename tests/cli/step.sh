@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A step of ./run shows one line when it works; when it fails, its status and its log's end.
 set -uo pipefail
 step=$1

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks the user manual: every page is UTF-8 HTML without scripts or outside resources, and
 every local link, anchor and image it names exists. A folder holding an index.html is a
 translation: it has the same pages with the same anchors. Every page the program's help opens

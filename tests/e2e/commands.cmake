@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Note commands in the real program, and the sound output through an ALSA file sink.
 foreach(name deletelog arrange copy alarm trash unicode)
   add_test(NAME e2e_commands_${name}

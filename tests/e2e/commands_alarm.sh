@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A secret note with an alarm appears at its time, sounds and blinks; the pointer passing over it
 # stops the blink; the memo file then holds it as a normal note with its own colours.
 source "$(dirname "$0")/lib.sh"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # "整列 > 左端揃え" lines the notes up under the topmost one, in top order, 4 pixels apart.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/commands_lib.sh"

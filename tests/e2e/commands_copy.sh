@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # "操作 > ｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰ" puts the shown text, with its day counts, on the desktop clipboard.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/commands_lib.sh"

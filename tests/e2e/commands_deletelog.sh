@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # "削除 > ﾛｸﾞに保存" from the note menu appends the shown text to MemoLog.txt and removes the note.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/commands_lib.sh"

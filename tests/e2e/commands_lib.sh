@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers for the note-command tests; source after lib.sh.
 
 # Opens the note menu with a right click at a screen point and picks item SUB (0-based) of

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # "削除 > 廃棄" keeps the whole record in MemoTrash.dat; the tray menu's restore dialog brings it back
 # unchanged and empties the trash.
 source "$(dirname "$0")/lib.sh"

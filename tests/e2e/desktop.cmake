@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on a virtual desktop with a window manager and a tray.
 foreach(name placement drag instance tray taskbar workspaces datadir exit_many exit_loading exit_modal modal)
   add_test(NAME e2e_desktop_${name}

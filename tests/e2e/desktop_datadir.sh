@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program keeps its files in $XDG_DATA_HOME/Fusenpad97 or the folder of --data-dir, whatever
 # its working directory; a missing data folder is created private (0700).
 source "$(dirname "$0")/lib.sh"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Dragging a note moves it and snaps it to the grid; SIGTERM saves the new place; a locked note stays.
 # A move by the window manager counts as the note's own; a locked note goes back to its place.
 source "$(dirname "$0")/lib.sh"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # SIGTERM while many notes are still being made ends the program soon; with nothing changed it
 # writes nothing.
 source "$(dirname "$0")/lib.sh"

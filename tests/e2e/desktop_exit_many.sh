@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # With 500 notes under the window manager, the tray menu's exit ends the program and saves the
 # note moved just before.
 source "$(dirname "$0")/lib.sh"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A second start ends at once with status 0, saying so in one line; the first instance and its notes go on.
 # SIGINT and SIGHUP end the program through its normal exit path, which saves a moved note.
 source "$(dirname "$0")/lib.sh"

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes and reads memo files for the end-to-end tests.
 
   desktop_memofile.py write OUT NOTE...   NOTE = key=value,... (x y w h frame secret locked z

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A note stored off every screen is shown on the nearest one and keeps its stored place, to which
 # it returns when the screen grows again; a move by the user stores the new place. Stranded
 # notes cascade instead of hiding each other, and an auto-sized clock, refreshed every second,

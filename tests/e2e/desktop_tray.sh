@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A click on the tray icon runs the TaskIcon action: 2 hides all notes, the next click shows the normal ones.
 # The right button's menu ends the program through its last item.
 source "$(dirname "$0")/lib.sh"

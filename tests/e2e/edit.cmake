@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The edit window in the real program.
 foreach(name new_note english)
   add_test(NAME e2e_edit_${name}

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # With IMEMode=1 the edit window switches fcitx5 on for its own input context once that
 # context has the focus, and off again when it closes; another program's text field that had
 # the focus before is left alone. fcitx5 with anthy runs on a private session bus.

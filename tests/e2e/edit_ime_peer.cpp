@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Another program with a text field that has the focus: its own fcitx input context.
 #include <QApplication>
 #include <QLineEdit>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A tray click opens the edit window for a new note at its default place; typed text saved
 # with Ctrl+S becomes a note at (80, 80) and is in the memo file at once.
 source "$(dirname "$0")/lib.sh"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Another Qt program holding the keyboard focus: a window "holder" with one line edit that
 // takes the focus at start; every change of its text is printed on a line of its own.
 #include <QApplication>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The help keys open the manual through the desktop's opener, in the interface's language.
 add_test(NAME e2e_help_f1
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/xvfb.sh bash ${CMAKE_CURRENT_SOURCE_DIR}/help_f1.sh

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # F1 hands the desktop's opener exactly one file URL of the manual, a file that exists:
 #   help_f1.sh PROGRAM          the Japanese page on the edit window
 #   help_f1.sh PROGRAM en       under an English locale, the English pages on the edit window

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The global hotkeys in the real program, and key grabs against another program's.
 add_executable(hotkeys_hold ${CMAKE_CURRENT_SOURCE_DIR}/hotkeys_hold.cpp)
 target_link_libraries(hotkeys_hold PRIVATE fusenpad_platform)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The busy state in the real program: while an edit window or the options sheet is open, a
 # tray click does nothing, until the last of them closes. An edit window opened by a hotkey
 # while the sheet is open takes typing.

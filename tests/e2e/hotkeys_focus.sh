@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The new-note hotkey pressed while another Qt program has the focus, with the fcitx5 input
 # method running for both: the edit window comes up active and takes the typing. The taskbar
 # entry and a note make the edit window one of a group the user is not working in, which the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Key grabs on a real X server. Another program holding Ctrl+H: our grab of it is refused
 # silently and the other hotkeys still work; two slots with one combination: the first slot
 # gets it; a hotkey works while an edit window is open; a keypad digit needs NumLock.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Registers the hotkeys given as "id flags vkey" triples, one after the other, prints
 // "<id> ok" or "<id> refused" for each and then "<id> pressed" for every press until it is
 // ended. Plays another program holding keys.

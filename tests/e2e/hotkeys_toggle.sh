@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Slot 2 set to Ctrl+H in the settings: each press alternately hides all notes and shows the
 # normal ones, whatever the state of NumLock and CapsLock.
 source "$(dirname "$0")/lib.sh"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers for end-to-end tests: source this from a script that runs under tests/e2e/xvfb.sh
 # (a virtual display of its own for each test).
 #

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Saves that fail and data files that are not regular files, in the real program.
 foreach(name failed fifo recovery rescue)
   add_test(NAME e2e_saves_${name}

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A note saved with Ctrl+S while the memo file's name is taken by a folder: the error box comes,
 # and once the folder is gone the exit writes every note. Then SIGTERM while saving is impossible
 # ends the program without waiting on a box and leaves a rescue copy in $XDG_STATE_HOME.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A FIFO in place of the memo file or the phrase file never blocks: start-up tells that the
 # memo file is unreadable, moves it aside and runs; the program still ends on SIGTERM.
 source "$(dirname "$0")/lib.sh"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays each file named on the command line with PlayWave, one after the other without
 // waiting ("-" between names waits for the previous sound to end), prints "started" once every
 // call was made, then waits for the last.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # PlayWave really plays: libcanberra's ALSA driver writes into an ALSA file sink.
 set -euo pipefail
 player=$1

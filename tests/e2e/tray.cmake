@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program on a desktop without a notification area, with one that comes later, and with a
 # StatusNotifierItem host (xfce4-panel) on a private session bus.
 foreach(name fallback later sni)

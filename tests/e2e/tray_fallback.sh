@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Without a notification area the program shows its own window "Fusenpad97" with a taskbar
 # entry; the exit command of its menu ends the program through the normal path, which saves a
 # note moved since the start.

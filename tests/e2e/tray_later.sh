@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A tray that comes after the start gets the icon and the fallback window goes; when the tray
 # goes the window comes back.
 source "$(dirname "$0")/lib.sh"

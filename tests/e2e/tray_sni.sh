@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A StatusNotifierItem host on the session bus (xfce4-panel's status tray): the icon registers
 # there and no fallback window shows; when the panel ends the window comes, and when it is back
 # the icon registers again and the window goes.

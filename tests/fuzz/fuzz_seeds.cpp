@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the seed corpus of every fuzz target into the folder given, from the same small
 // files the unit and tool tests use.
 #include <cctype>

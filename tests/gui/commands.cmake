@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 fusenpad_gui_test(command_tests
   ${CMAKE_CURRENT_SOURCE_DIR}/command_arrange.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/command_dialogs.cpp

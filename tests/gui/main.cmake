@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 fusenpad_gui_test(main_tests
   ${CMAKE_CURRENT_SOURCE_DIR}/main_fallback_tests.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/main_frame_tests.cpp

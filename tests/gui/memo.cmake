@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 fusenpad_gui_test(memo_tests
   memo_accessible.cpp
   memo_font.cpp

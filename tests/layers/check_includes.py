@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Fails when an #include "..." in the source tree points upward or across the layers, or
 when a file declares ahead a class that a room it may not use defines.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The include-direction check: the real tree passes; a copy with one planted include fails."""
 import os
 import re

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Bad JSON: status 1, a message naming what is wrong, OUT left as it was.
 . "$(dirname "$0")/common.sh" "$1"
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared set-up of the tool tests: a private home and settings folder, and small checks.
 # Usage: . common.sh TOOL
 set -u

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A damaged file: the records read whole on stdout, the reason and offset on stderr, status 1.
 . "$(dirname "$0")/common.sh" "$1"
 

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # format and expand: the documented examples, one row each, at fixed times.
 . "$(dirname "$0")/common.sh" "$1"
 AT="1997/06/01 09:05:03"

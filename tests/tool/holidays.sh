@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # holidays YEAR: one "yyyy/mm/dd name" line per national holiday, in date order.
 . "$(dirname "$0")/common.sh" "$1"
 

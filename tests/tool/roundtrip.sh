@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # dump then load gives back the same bytes: for hand-made fixtures and for files made by
 # the program's own writer.
 . "$(dirname "$0")/common.sh" "$1"

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # expand reads the settings file through the program's own store: values that only Qt's INI
 # form gives meaning to come out as a note shows them.
 . "$(dirname "$0")/common.sh" "$1"

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Usage errors exit with status 2 and say why on stderr; --help exits 0 with the usage.
 . "$(dirname "$0")/common.sh" "$1"
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 add_executable(model_tests
   ${CMAKE_CURRENT_LIST_DIR}/model_archive_tests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model_datafile_tests.cpp

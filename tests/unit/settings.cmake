@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 add_executable(settings_tests
   settings_load_tests.cpp
   settings_save_tests.cpp

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 add_executable(text_tests
   text_COleDateTime.cpp
   text_CharRef.cpp
