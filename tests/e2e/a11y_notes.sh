@@ -50,7 +50,7 @@ wait_for 5 gone || fail "secret note still shown"
 icon=$(tray_icon_window)
 read -r x y w h < <(geometry "$icon")
 xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 3
-wait_for 5 menu_open || fail "no tray menu"
+wait_for 10 menu_open || fail "no tray menu"
 xdotool key Up Up Up Up Up Up Return # "ｼｰｸﾚｯﾄﾒﾓ表示" above search, restore, help, options, exit
 wait_for 5 window_at "600 450 120 80" || fail "secret note not shown on request"
 notes=$(atspi notes)

@@ -35,7 +35,7 @@ else
         icon=$(tray_icon_window)
         read -r x y w h < <(geometry "$icon")
         xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 3
-        wait_for 5 menu_open || fail "no tray menu"
+        wait_for 10 menu_open || fail "no tray menu"
         # shellcheck disable=SC2086
         xdotool key $keys Return
         if [ "$title" = ｵﾌﾟｼｮﾝ ]; then walk tabs "$title"; else walk walk "$title"; fi

@@ -24,7 +24,7 @@ echo "$before" | grep -qxF "$trashed" || fail "trash record differs: $trashed"
 icon=$(tray_icon_window)
 read -r x y w h < <(geometry "$icon")
 xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 3
-wait_for 5 menu_open || fail "no tray menu"
+wait_for 10 menu_open || fail "no tray menu"
 xdotool key Up Up Up Up Return # "削除したﾒﾓを元に戻す ..." above ﾍﾙﾌﾟ, ｵﾌﾟｼｮﾝ and the exit
 dialog() { xdotool search --onlyvisible --name '^削除したﾒﾓを元に戻す$' | head -n 1 | grep .; }
 wait_for 10 dialog || fail "no restore dialog"

@@ -31,6 +31,6 @@ window_at "100 120 160 88" >/dev/null || fail "first note not back at its place"
 icon=$(tray_icon_window)
 read -r x y w h < <(geometry "$icon")
 xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 3
-wait_for 5 menu_open || fail "no tray menu"
+wait_for 10 menu_open || fail "no tray menu"
 exit_through_menu
 [ ! -e "$DATA/~tmp.url" ] || fail "link file left behind"

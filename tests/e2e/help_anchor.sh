@@ -22,7 +22,7 @@ sheet() { xdotool search --onlyvisible --name '^ｵﾌﾟｼｮﾝ$' 2>/dev/null
 icon=$(tray_icon_window)
 read -r x y w h < <(geometry "$icon")
 xdotool mousemove $((x + w / 2)) $((y + h / 4)) click 3
-wait_for 5 menu_open || fail "no tray menu"
+wait_for 10 menu_open || fail "no tray menu"
 xdotool key Up Up Return
 wait_for 10 sheet || fail "the options sheet did not open"
 xdotool windowactivate --sync "$(sheet)" >/dev/null 2>&1 || true

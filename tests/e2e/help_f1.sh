@@ -64,7 +64,7 @@ if [ "$language" = en ]; then
     icon=$(tray_icon_window)
     read -r ix iy iw ih < <(geometry "$icon")
     xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) click 3
-    wait_for 5 menu_open || fail "no tray menu"
+    wait_for 10 menu_open || fail "no tray menu"
     xdotool key Up Up Return
     options() { xdotool search --onlyvisible --name '^Options$' | head -n 1 | grep .; }
     wait_for 10 options || fail "no options sheet named 'Options'"

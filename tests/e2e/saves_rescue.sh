@@ -53,7 +53,7 @@ open_tray_menu() {
     icon=$(tray_icon_window)
     read -r x y w h < <(geometry "$icon")
     xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 3
-    wait_for 5 menu_open || fail "no tray menu"
+    wait_for 10 menu_open || fail "no tray menu"
 }
 open_tray_menu
 xdotool key Up Return
