@@ -17,7 +17,7 @@ public:
     struct Shortcut {
         QString id;
         QString description;
-        QString trigger; // the preferred trigger, as the shortcuts specification writes it
+        QString trigger; // the preferred trigger, in the portal's key syntax ("CTRL+ALT+n")
     };
 
     explicit PortalShortcuts(QObject* parent = nullptr);

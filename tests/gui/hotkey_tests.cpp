@@ -344,7 +344,7 @@ TEST_F(HotKeyFrameTest, OtherIdsDoNothing)
 
 } // namespace
 
-TEST(PortalTrigger, NamesTheKeysAsTheShortcutsSpecificationDoes)
+TEST(PortalTrigger, NamesTheKeysInThePortalsKeySyntax)
 {
     const std::vector<std::tuple<int, int, const char*>> cases = {
         { kHotKeyCtrl | kHotKeyAlt, 'N', "CTRL+ALT+n" }, { kHotKeyShift | kHotKeyWin, 0x70, "SHIFT+LOGO+F1" },
