@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -77,8 +78,15 @@ QUrl HelpRedirectUrl(const QUrl& url)
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (dir.isEmpty())
         return url;
-    const QString path = dir + QStringLiteral("/fusenpad97-help.html");
-    const QString target = url.toString(QUrl::FullyEncoded).toHtmlEscaped();
+    // One page per target: a browser that reads it later, or another instance pressing F1 at
+    // the same time, must not find it forwarding to another section.
+    const QByteArray encoded = url.toString(QUrl::FullyEncoded).toUtf8();
+    const QString path = dir + QStringLiteral("/fusenpad97-help-%1.html")
+                                   .arg(QString::fromLatin1(
+                                       QCryptographicHash::hash(encoded, QCryptographicHash::Sha256)
+                                           .toHex()
+                                           .left(16)));
+    const QString target = QString::fromUtf8(encoded).toHtmlEscaped();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return url;

@@ -36,7 +36,7 @@ expect_help() {
     url=$(sed -n 's/^arg //p' "$ROOT/opened")
     # A page with a section comes as a forwarding page: where a browser goes from it counts.
     case "$url" in
-    file:///*/fusenpad97-help.html)
+    file:///*/fusenpad97-help-*.html)
         url=$(sed -n 's/.*http-equiv="refresh" content="0; url=\([^"]*\)".*/\1/p' "${url#file://}") ;;
     esac
     # shellcheck disable=SC2254

@@ -186,6 +186,17 @@ TEST_F(HelpTest, ContextHelpOpensThePageOfTheFocus)
     delete edit;
 }
 
+// A browser may read a forwarding page after the next F1 has been pressed, and two instances
+// share the runtime folder: an earlier page must still lead to its own section.
+TEST_F(HelpTest, ForwardingPagesOfTwoSectionsStayApart)
+{
+    const QUrl alarm = HelpRedirectUrl(HelpPageUrl(QStringLiteral("edit.html#alarm")));
+    const QUrl hotkey = HelpRedirectUrl(HelpPageUrl(QStringLiteral("options.html#hotkey")));
+    EXPECT_NE(alarm, hotkey);
+    EXPECT_EQ(Checked(Followed(alarm)), QStringLiteral("edit.html#alarm"));
+    EXPECT_EQ(Checked(Followed(hotkey)), QStringLiteral("options.html#hotkey"));
+}
+
 TEST_F(HelpTest, UnknownPageFallsBackToTheStartPage)
 {
     for (const char* page : { "nosuch.html", "../README.md", "", "#common" })
