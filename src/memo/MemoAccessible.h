@@ -9,6 +9,11 @@ class QWidget;
 // as the name, the whole shown text through the text interface. Installed once.
 void InstallMemoAccessible();
 
+// True while an assistive tool listens for text changes: only then is a note's whole text made
+// on every change (a note draws only the part of it that fits).
+bool MemoTextListened();
+void SetMemoTextListenedForTesting(bool listened);
+
 // Tells assistive tools that a note's shown text went from before to after (nothing while
 // the note is secret).
 void NotifyMemoTextChanged(QWidget* memoWnd, const QString& before, const QString& after);

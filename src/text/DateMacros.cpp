@@ -7,6 +7,7 @@
 #include "Cp932.h"
 #include "DateFormat.h"
 #include "DateParser.h"
+#include "VisibleExtent.h"
 
 namespace {
 
@@ -42,13 +43,26 @@ std::string MacroReplacement(
 // after it was the first). So the prefix is final, and the text still to scan is the
 // replacement followed by the rest, kept in one buffer with room in front, so that a
 // replacement is put in place of the bytes it consumed instead of moving the whole rest.
-bool ExpandMacros(const std::string& text, std::string* out, const COleDateTime& now, const MacroTexts& texts)
+bool ExpandMacros(
+    const std::string& text, std::string* out, const COleDateTime& now, const MacroTexts& texts, VisibleExtent* extent)
 {
     std::string done;
     std::string buffer = text;
     std::size_t head = 0; // the text still to scan is buffer[head..]
     bool found = false;
     const COleDateTime today = now.DateOnly();
+    // The front is final, so the extent reads it as it grows and the work stops at the cut.
+    std::size_t scanned = 0;
+    auto reachesCut = [&] {
+        if (!extent)
+            return false;
+        const std::size_t cut = extent->Scan(done, scanned);
+        scanned = done.size();
+        if (cut == cp932::npos)
+            return false;
+        done.resize(cut);
+        return true;
+    };
     for (int replacements = 0; replacements < kMaxMacroReplacements; ++replacements) {
         const std::string_view rest = std::string_view(buffer).substr(head);
         std::size_t d = cp932::npos;
@@ -68,6 +82,10 @@ bool ExpandMacros(const std::string& text, std::string* out, const COleDateTime&
         if (!out)
             break;
         done.append(rest.substr(0, d));
+        if (reachesCut()) {
+            *out = std::move(done);
+            return found;
+        }
         const std::string replacement
             = MacroReplacement(std::string(rest.substr(d + 1, e - d - 1)), now, today, texts);
         head += e + 1;
@@ -86,6 +104,7 @@ bool ExpandMacros(const std::string& text, std::string* out, const COleDateTime&
     }
     if (out) {
         done.append(buffer, head, std::string::npos);
+        reachesCut();
         *out = std::move(done);
     }
     return found;
