@@ -106,10 +106,12 @@ void InstallMemoAccessible()
 
 namespace {
 
-bool g_listenedForTesting = false;
+std::function<void(QWidget*, const QString&, const QString&)> g_testListener;
 
 void SendTextChange(QWidget* memoWnd, const QString& before, const QString& after)
 {
+    if (g_testListener)
+        g_testListener(memoWnd, before, after);
     QAccessibleTextUpdateEvent text(memoWnd, 0, before, after);
     QAccessible::updateAccessibility(&text);
     if (before.section(QLatin1Char('\n'), 0, 0) != after.section(QLatin1Char('\n'), 0, 0)) {
@@ -122,12 +124,12 @@ void SendTextChange(QWidget* memoWnd, const QString& before, const QString& afte
 
 bool MemoTextListened()
 {
-    return g_listenedForTesting || QAccessible::isActive();
+    return g_testListener || QAccessible::isActive();
 }
 
-void SetMemoTextListenedForTesting(bool listened)
+void SetMemoTextListenerForTesting(std::function<void(QWidget*, const QString&, const QString&)> listener)
 {
-    g_listenedForTesting = listened;
+    g_testListener = std::move(listener);
 }
 
 void NotifyMemoTextChanged(QWidget* memoWnd, const QString& before, const QString& after)

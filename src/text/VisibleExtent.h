@@ -13,10 +13,11 @@ struct TextBound {
 };
 
 // Finds, on a CP932 text read from the front (possibly in pieces as it grows), the first place
-// after which nothing can show in a window of the bound, with word wrap: a place where a word
-// ends after at least two more rows than fit, each row counted at most its full share of
-// characters. Blanks, tabs, ideographic spaces and control characters count as nothing (they
-// may hang past the edge); a word longer than a row counts as one row.
+// after which nothing can show in a window of the bound with word wrap: where the text so far
+// takes at least two more rows than fit, each row counted at most its full share of characters.
+// Blanks, tabs, ideographic spaces and control characters count as nothing (they may hang past
+// the edge); a word longer than a row counts as one row. Words end at blanks and between two
+// kanji or kana, where a line can always break.
 class VisibleExtent {
 public:
     explicit VisibleExtent(TextBound bound);
@@ -37,5 +38,7 @@ private:
     int m_lineCost = 0; // characters of the current line that take room
     int m_wordLength = 0;
     bool m_afterCr = false;
+    bool m_afterBlank = false;
+    bool m_afterBreakable = false;
     bool m_reached = false;
 };
