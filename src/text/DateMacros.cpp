@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <unordered_map>
 
 #include "Cp932.h"
 #include "DateFormat.h"
@@ -34,6 +35,30 @@ std::string MacroReplacement(
     std::string format = contents;
     ExpandDateCodes(format, now);
     return FormatDate(now, format);
+}
+
+// Thousands of notes full of the same macros ask for the same values within a second (the
+// clock's step): each value is made once for the time and texts it was made for.
+const std::string& TickReplacement(
+    const std::string& contents, const COleDateTime& now, const COleDateTime& today, const MacroTexts& texts)
+{
+    struct Cache {
+        COleDateTime now { 0.0, COleDateTime::null };
+        MacroTexts texts;
+        std::unordered_map<std::string, std::string> values;
+    };
+    static thread_local Cache cache;
+    constexpr std::size_t kMostValues = 256;
+    if (cache.now.m_dt != now.m_dt || cache.now.m_status != now.m_status || cache.texts.rest != texts.rest
+        || cache.texts.today != texts.today || cache.texts.pass != texts.pass || cache.values.size() >= kMostValues) {
+        cache.now = now;
+        cache.texts = texts;
+        cache.values.clear();
+    }
+    auto [at, made] = cache.values.try_emplace(contents);
+    if (made)
+        at->second = MacroReplacement(contents, now, today, texts);
+    return at->second;
 }
 
 } // namespace
@@ -87,7 +112,7 @@ bool ExpandMacros(
             return found;
         }
         const std::string replacement
-            = MacroReplacement(std::string(rest.substr(d + 1, e - d - 1)), now, today, texts);
+            = TickReplacement(std::string(rest.substr(d + 1, e - d - 1)), now, today, texts);
         head += e + 1;
         if (replacement.size() <= head) {
             head -= replacement.size();

@@ -219,6 +219,21 @@ TEST(DateMacros, AnExtentStopsTheExpansionEarly)
     EXPECT_EQ(front, expected + "09:05");
 }
 
+TEST(DateMacros, ValuesMadeOnceAreNotGivenForAnotherTimeOrOtherTexts)
+{
+    const MacroTexts other = { J("残り@日"), J("今日"), J("@日前") };
+    const std::string text = "{%S} {1997/06/05} {%S}";
+    const COleDateTime later(1997, 6, 1, 9, 5, 1);
+    const COleDateTime nextDay(1997, 6, 2, 9, 5, 0);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(Expand(text), "00 あと4日 00");
+        EXPECT_EQ(Expand(text, Defaults(), later), "01 あと4日 01");
+        EXPECT_EQ(Expand(text, other, later), "01 残り4日 01");
+        EXPECT_EQ(Expand(text, other, nextDay), "00 残り3日 00");
+        EXPECT_EQ(Expand(text, { J("あと@日"), J("当日"), J("@日経過x") }, nextDay), "00 あと3日 00");
+    }
+}
+
 TEST(DateMacros, ManyMacrosInALongText)
 {
     std::string text;
