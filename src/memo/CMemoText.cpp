@@ -56,9 +56,10 @@ CMemoText::FontSteps CMemoText::StepsOf(const QFont& font)
     };
     take(0x21, 0x7E);
     take(0xFF61, 0xFF9F); // half-width katakana
-    // A line set only in a fallback font may be lower than the font's own; glyph pairs may
-    // come closer than their advances (kerning, ligatures).
-    const FontSteps steps { std::max<qreal>(1, fm.height() / 2), std::max<qreal>(0.25, narrowest * 3 / 4) };
+    // Qt sets a line no lower than the font's own ascent and descent, whatever fallback font
+    // its glyphs come from (a tenth off for the rounding of each line); glyph pairs may come
+    // closer than their advances (kerning, ligatures).
+    const FontSteps steps { std::max<qreal>(1, fm.height() * 0.9), std::max<qreal>(0.25, narrowest * 3 / 4) };
     known.insert(font, steps);
     return steps;
 }
