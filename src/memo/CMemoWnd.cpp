@@ -29,7 +29,6 @@
 #include "model/CMemoList.h"
 #include "model/ModelState.h"
 #include "model/Settings.h"
-#include "text/DateMacros.h"
 #include "platform/Clipboard.h"
 #include "platform/FontBridge.h"
 #include "platform/HelpFiles.h"
@@ -39,6 +38,7 @@
 #include "platform/WindowCovering.h"
 #include "platform/WindowLayer.h"
 #include "resource.h"
+#include "text/DateMacros.h"
 
 namespace {
 
