@@ -69,6 +69,23 @@ bool ReadsAsReference(std::string_view s, std::size_t j)
 
 } // namespace
 
+std::size_t ReferenceLength(std::string_view s, std::size_t i)
+{
+    if (i >= s.size() || s[i] != '&')
+        return 0;
+    char32_t cp = 0;
+    if (const std::size_t n = ParseAfterAmpersand(s, i + 1, cp))
+        return n + 1;
+    // Undecided only while everything after the "&" could still begin a reference.
+    const std::string_view rest = s.substr(i + 1);
+    if (rest.size() >= 2 + 6 + 1 || kOpen.substr(1).substr(0, rest.size()) != rest.substr(0, 2))
+        return 0;
+    for (std::size_t k = 2; k < rest.size(); ++k)
+        if (UpperHexDigit(rest[k]) < 0 || (k == 2 && rest[k] == '0'))
+            return 0;
+    return npos;
+}
+
 std::string FromUtf8Escaped(const std::string& utf8)
 {
     std::string text;

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 // Note texts stay CP932 in the data files, so that old files keep their bytes and the Windows
 // program reads every note; what CP932 cannot hold travels inside it as a numeric character
@@ -28,5 +30,10 @@ namespace cp932 {
 
 std::string FromUtf8Escaped(const std::string& utf8);
 std::string ToUtf8Unescaped(const std::string& cp932);
+
+// The length of the reference "&#x...;" (as the encoder writes it) that starts at s[i],
+// whether or not it reads as a character there; 0 when none starts there; npos when s ends
+// before that can be told (a text read in pieces).
+std::size_t ReferenceLength(std::string_view s, std::size_t i);
 
 } // namespace cp932

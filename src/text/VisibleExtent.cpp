@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
+#include "CharRef.h"
 #include "Cp932.h"
 
 namespace {
@@ -59,6 +61,8 @@ int VisibleExtent::LineRows() const
 // the last that fits and can move up no further than into that row.
 std::size_t VisibleExtent::Scan(std::string_view text, std::size_t from)
 {
+    if (m_resume != cp932::npos)
+        from = std::exchange(m_resume, cp932::npos);
     for (std::size_t i = from; i < text.size();) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (c == '\n' && m_afterCr) { // the rest of a CR LF
@@ -68,6 +72,20 @@ std::size_t VisibleExtent::Scan(std::string_view text, std::size_t from)
         }
         if (m_rows + LineRows() >= m_enough)
             return Cut(i);
+        // A character CP932 cannot hold travels as a reference: it may be a combining mark, a
+        // joiner or a part of one emoji, so it counts as nothing and ends no word.
+        if (c == '&') {
+            const std::size_t reference = cp932::ReferenceLength(text, i);
+            if (reference == cp932::npos) {
+                m_resume = i; // read again once the text has grown
+                return cp932::npos;
+            }
+            if (reference != 0) {
+                m_afterCr = m_afterBlank = m_afterBreakable = false;
+                i += reference;
+                continue;
+            }
+        }
         const std::size_t length = cp932::CharLength(text, i);
         m_afterCr = c == '\r';
         const bool afterBlank = m_afterBlank;

@@ -17,7 +17,7 @@ struct TextBound {
 // takes at least two more rows than fit, each row counted at most its full share of characters.
 // Blanks, tabs, ideographic spaces and control characters count as nothing (they may hang past
 // the edge); a word longer than a row counts as one row. Words end at blanks and between two
-// kanji or kana, where a line can always break.
+// kanji or kana, where a line can always break. Character references count as nothing.
 class VisibleExtent {
 public:
     explicit VisibleExtent(TextBound bound);
@@ -41,4 +41,5 @@ private:
     bool m_afterBlank = false;
     bool m_afterBreakable = false;
     bool m_reached = false;
+    std::size_t m_resume = static_cast<std::size_t>(-1); // a reference the last piece cut short
 };

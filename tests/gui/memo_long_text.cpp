@@ -74,6 +74,9 @@ TEST_F(MemoLongTextTest, ALongTextShowsTheSamePixelsAsTheWholeTextDid)
         { "Japanese without blanks", Repeat(kanji, 300), 150, 90, 0, true },
         { "tabs, ideographic spaces, controls", Repeat("\t{%S}" + cp932::FromUtf8("　") + "a\x01", 500), 120, 80,
             0, true },
+        // Letters with combining accents, as texts from other systems come: what CP932 cannot
+        // hold is kept as a reference and draws much narrower than its bytes.
+        { "decomposed accents", Repeat("e&#x301;e&#x301;e&#x301;e&#x301;e&#x301;e&#x301; {%S} ", 200), 120, 80, 0, true },
         { "short", "fits {%S}", 120, 80, 0, false },
     };
     int second = 0;

@@ -69,6 +69,24 @@ TEST(CharRef, OnlyTheEncodersReferencesAreRead)
     }
 }
 
+// A text read in pieces (a note's visible front as its macros expand) must know when a piece
+// ends inside what may still become a reference.
+TEST(CharRef, ReferenceLengthTellsWhenThePieceIsTooShort)
+{
+    const struct {
+        const char* text;
+        std::size_t length;
+    } rows[] = {
+        { "&#x20AC;x", 8 }, { "&#x41;", 6 }, { "&#x10FFFF;", 10 }, // as written, read or not
+        { "&", cp932::npos }, { "&#", cp932::npos }, { "&#x", cp932::npos }, { "&#x1F60", cp932::npos },
+        { "&#x10FFFF", cp932::npos },
+        { "&#x1f600;", 0 }, { "&#x0;", 0 }, { "&#x;", 0 }, { "&#x1234567", 0 }, { "&a", 0 }, { "&#y", 0 },
+        { "a&#x41;", 0 },
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(cp932::ReferenceLength(row.text, 0), row.length) << row.text;
+}
+
 // A text without references reads and writes exactly as before the escape, so old files and
 // the texts of the Windows program are unchanged; the one-way characters map as before.
 TEST(CharRef, TextsWithoutReferencesConvertAsBefore)

@@ -35,6 +35,10 @@ std::vector<Case> Cases()
         { "two-byte characters count one each", { 0, 3 }, a + a + " " + a + a + " " + a, 9 },
         { "lines break between kanji", { 0, 2 }, kanji, 6 },
         { "not before a long vowel mark", { 0, 2 }, dashes, cp932::npos },
+        // What CP932 cannot hold may draw nothing of its own (a combining accent, a joiner).
+        { "character references take no room", { 0, 3 }, "e&#x301;e&#x301;e&#x301;", cp932::npos },
+        { "nor make a word", { 0, 1 }, "&#x20AC; x y", cp932::npos },
+        { "what reads as no reference is text", { 0, 1 }, "&#x20ac; x y", 10 },
     };
 }
 
