@@ -38,6 +38,7 @@
 #include "platform/WindowCovering.h"
 #include "platform/WindowLayer.h"
 #include "resource.h"
+#include "text/DateMacros.h"
 
 namespace {
 
@@ -153,11 +154,53 @@ void CMemoWnd::LayoutChildren()
 {
     m_client->setGeometry(ClientRect());
     m_textCtrl->setGeometry(GetTextRect());
+    // A cut text stays right for a smaller control (more than fits is drawn), not for a larger one.
+    if (m_textCut) {
+        const TextBound bound = m_textCtrl->VisibleBound();
+        if (bound.rows > m_shownBound.rows || bound.perRow > m_shownBound.perRow)
+            ShowText();
+    }
 }
 
 void CMemoWnd::SetDisplayText()
 {
-    m_textCtrl->SetText(m_memo.GetDisplayText());
+    if (m_memo.m_autoSize) {
+        m_textCtrl->SetText(m_memo.GetDisplayText());
+        m_textCut = false;
+    } else {
+        ShowText();
+    }
+    TellTextListeners();
+}
+
+void CMemoWnd::ShowText()
+{
+    // Only the front that can show is expanded and drawn: a long text full of ticking macros
+    // would cost every second what nobody sees. The whole text is made when it is asked for.
+    m_shownBound = m_textCtrl->VisibleBound();
+    VisibleExtent extent(m_shownBound);
+    std::string shown;
+    if (MemoTextListened()) {
+        const std::string& whole = m_memo.GetDisplayText();
+        shown.assign(whole, 0, extent.Scan(whole, 0));
+    } else {
+        ExpandMacros(m_memo.m_text, &shown, COleDateTime::GetCurrentTime(), CurrentMacroTexts(), &extent);
+    }
+    m_textCut = extent.Reached();
+    m_textCtrl->SetText(shown);
+}
+
+void CMemoWnd::TellTextListeners()
+{
+    if (!MemoTextListened()) {
+        m_spokenText.clear();
+        return;
+    }
+    const QString whole = CMemoText::ToShown(m_memo.GetDisplayText());
+    if (whole == m_spokenText)
+        return;
+    NotifyMemoTextChanged(this, m_spokenText, whole);
+    m_spokenText = whole;
 }
 
 void CMemoWnd::RefreshLooks()
@@ -181,6 +224,7 @@ void CMemoWnd::AutoSize()
     const int sx = m_memo.m_spacing.x, sy = m_memo.m_spacing.y;
     m_textCtrl->setGeometry(QRect(QPoint(sx, sy), measured));
     m_textCtrl->SetText(text);
+    m_textCut = false;
 
     // Negative spacing or a huge text must not give a size no window can have.
     const CSize size = ClampToScreen(
@@ -398,13 +442,13 @@ void CMemoWnd::OnTimer(int id)
 void CMemoWnd::RefreshText()
 {
     m_textStale = false;
-    const std::string& text = m_memo.GetDisplayText();
-    if (text != m_textCtrl->Text()) {
-        if (m_memo.m_autoSize)
+    if (m_memo.m_autoSize) {
+        if (m_memo.GetDisplayText() != m_textCtrl->Text())
             AutoSize();
-        else
-            m_textCtrl->SetText(text);
+    } else {
+        ShowText();
     }
+    TellTextListeners();
 }
 
 void CMemoWnd::paintEvent(QPaintEvent*)

@@ -9,6 +9,7 @@
 
 #include "model/CMemo.h"
 #include "platform/ICommandTarget.h"
+#include "text/VisibleExtent.h"
 
 class QMenu;
 class CMemoText;
@@ -100,6 +101,8 @@ private:
     void PointerMoved(const QPoint& globalPos);
     void OnForeignMoveEnd();
     void RefreshText(); // the display text afresh; touches the window only when it changed
+    void ShowText(); // the front of the display text that can show, into the text control
+    void TellTextListeners(); // a screen reader hears of a change of the whole text
     void ReleaseBackingStore();
     bool IsOnScreen() const;
     QPoint ShownPlace() const;
@@ -118,6 +121,9 @@ private:
     bool m_blinkInverted = false;
     int m_blinkTogglesLeft = 0; // 0: until acknowledged
     bool m_textStale = false; // a refresh tick came while the note was not shown
+    bool m_textCut = false; // the text control holds only the front of the text
+    TextBound m_shownBound; // what the text control could show when it was given its text
+    QString m_spokenText; // the whole text as last told to a screen reader (none: empty)
     bool m_covered = false; // wholly under other windows, as the X server says
     bool m_releasePending = false;
     bool m_watchingExposes = false;

@@ -22,7 +22,8 @@ public:
     // A secret note tells nothing of its text, not even its first line, until its time has
     // come (the schedule then clears the flag), even while it is shown on request.
     bool IsSecret() const { return Memo()->m_memo.m_secret != 0; }
-    QString Shown() const { return IsSecret() ? QString() : Memo()->TextCtrl()->Shown(); }
+    // The whole text, made when asked: the note draws only the part that fits.
+    QString Shown() const { return IsSecret() ? QString() : CMemoText::ToShown(Memo()->m_memo.GetDisplayText()); }
 
     QString text(QAccessible::Text t) const override
     {
@@ -105,8 +106,12 @@ void InstallMemoAccessible()
 
 namespace {
 
+std::function<void(QWidget*, const QString&, const QString&)> g_testListener;
+
 void SendTextChange(QWidget* memoWnd, const QString& before, const QString& after)
 {
+    if (g_testListener)
+        g_testListener(memoWnd, before, after);
     QAccessibleTextUpdateEvent text(memoWnd, 0, before, after);
     QAccessible::updateAccessibility(&text);
     if (before.section(QLatin1Char('\n'), 0, 0) != after.section(QLatin1Char('\n'), 0, 0)) {
@@ -117,6 +122,16 @@ void SendTextChange(QWidget* memoWnd, const QString& before, const QString& afte
 
 } // namespace
 
+bool MemoTextListened()
+{
+    return g_testListener || QAccessible::isActive();
+}
+
+void SetMemoTextListenerForTesting(std::function<void(QWidget*, const QString&, const QString&)> listener)
+{
+    g_testListener = std::move(listener);
+}
+
 void NotifyMemoTextChanged(QWidget* memoWnd, const QString& before, const QString& after)
 {
     const auto* wnd = qobject_cast<CMemoWnd*>(memoWnd);
@@ -126,7 +141,7 @@ void NotifyMemoTextChanged(QWidget* memoWnd, const QString& before, const QStrin
 
 void NotifyMemoSecretChanged(CMemoWnd* wnd)
 {
-    const QString shown = wnd->TextCtrl()->Shown();
+    const QString shown = CMemoText::ToShown(wnd->m_memo.GetDisplayText());
     if (wnd->m_memo.m_secret)
         SendTextChange(wnd, shown, QString());
     else

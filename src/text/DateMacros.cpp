@@ -3,10 +3,12 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <unordered_map>
 
 #include "Cp932.h"
 #include "DateFormat.h"
 #include "DateParser.h"
+#include "VisibleExtent.h"
 
 namespace {
 
@@ -35,6 +37,30 @@ std::string MacroReplacement(
     return FormatDate(now, format);
 }
 
+// Thousands of notes full of the same macros ask for the same values within a second (the
+// clock's step): each value is made once for the time and texts it was made for.
+const std::string& TickReplacement(
+    const std::string& contents, const COleDateTime& now, const COleDateTime& today, const MacroTexts& texts)
+{
+    struct Cache {
+        COleDateTime now { 0.0, COleDateTime::null };
+        MacroTexts texts;
+        std::unordered_map<std::string, std::string> values;
+    };
+    static thread_local Cache cache;
+    constexpr std::size_t kMostValues = 256;
+    if (cache.now.m_dt != now.m_dt || cache.now.m_status != now.m_status || cache.texts.rest != texts.rest
+        || cache.texts.today != texts.today || cache.texts.pass != texts.pass || cache.values.size() >= kMostValues) {
+        cache.now = now;
+        cache.texts = texts;
+        cache.values.clear();
+    }
+    auto [at, made] = cache.values.try_emplace(contents);
+    if (made)
+        at->second = MacroReplacement(contents, now, today, texts);
+    return at->second;
+}
+
 } // namespace
 
 // Each replacement goes back to the start of the working text, but nothing before the macro it
@@ -42,13 +68,26 @@ std::string MacroReplacement(
 // after it was the first). So the prefix is final, and the text still to scan is the
 // replacement followed by the rest, kept in one buffer with room in front, so that a
 // replacement is put in place of the bytes it consumed instead of moving the whole rest.
-bool ExpandMacros(const std::string& text, std::string* out, const COleDateTime& now, const MacroTexts& texts)
+bool ExpandMacros(
+    const std::string& text, std::string* out, const COleDateTime& now, const MacroTexts& texts, VisibleExtent* extent)
 {
     std::string done;
     std::string buffer = text;
     std::size_t head = 0; // the text still to scan is buffer[head..]
     bool found = false;
     const COleDateTime today = now.DateOnly();
+    // The front is final, so the extent reads it as it grows and the work stops at the cut.
+    std::size_t scanned = 0;
+    auto reachesCut = [&] {
+        if (!extent)
+            return false;
+        const std::size_t cut = extent->Scan(done, scanned);
+        scanned = done.size();
+        if (cut == cp932::npos)
+            return false;
+        done.resize(cut);
+        return true;
+    };
     for (int replacements = 0; replacements < kMaxMacroReplacements; ++replacements) {
         const std::string_view rest = std::string_view(buffer).substr(head);
         std::size_t d = cp932::npos;
@@ -68,8 +107,12 @@ bool ExpandMacros(const std::string& text, std::string* out, const COleDateTime&
         if (!out)
             break;
         done.append(rest.substr(0, d));
+        if (reachesCut()) {
+            *out = std::move(done);
+            return found;
+        }
         const std::string replacement
-            = MacroReplacement(std::string(rest.substr(d + 1, e - d - 1)), now, today, texts);
+            = TickReplacement(std::string(rest.substr(d + 1, e - d - 1)), now, today, texts);
         head += e + 1;
         if (replacement.size() <= head) {
             head -= replacement.size();
@@ -86,6 +129,7 @@ bool ExpandMacros(const std::string& text, std::string* out, const COleDateTime&
     }
     if (out) {
         done.append(buffer, head, std::string::npos);
+        reachesCut();
         *out = std::move(done);
     }
     return found;

@@ -5,6 +5,8 @@
 
 #include "COleDateTime.h"
 
+class VisibleExtent;
+
 // Day-count texts (CP932) used for date macros.
 struct MacroTexts {
     std::string rest; // future date, "@" = days
@@ -16,6 +18,7 @@ struct MacroTexts {
 inline constexpr int kMaxMacroReplacements = 1000;
 
 // Expands the brace macros of text at now. Returns true when the text holds a macro.
-// With out == nullptr it only tests and stops at the first macro.
-bool ExpandMacros(
-    const std::string& text, std::string* out, const COleDateTime& now, const MacroTexts& texts);
+// With out == nullptr it only tests and stops at the first macro. With an extent, out gets only
+// the front of the expansion that the extent can show, and the macros after it stay unexpanded.
+bool ExpandMacros(const std::string& text, std::string* out, const COleDateTime& now, const MacroTexts& texts,
+    VisibleExtent* extent = nullptr);

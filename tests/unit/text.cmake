@@ -9,6 +9,7 @@ add_executable(text_tests
   text_JapaneseEra.cpp
   text_TextFold.cpp
   text_Utf8.cpp
+  text_VisibleExtent.cpp
 )
 target_link_libraries(text_tests PRIVATE fusenpad_text GTest::gtest_main)
 gtest_discover_tests(text_tests)

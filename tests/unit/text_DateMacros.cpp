@@ -4,6 +4,7 @@
 #include "text/COleDateTime.h"
 #include "text/Cp932.h"
 #include "text/DateMacros.h"
+#include "text/VisibleExtent.h"
 
 #include <random>
 
@@ -29,6 +30,16 @@ std::string Expand(
     std::string out = "garbage";
     ExpandMacros(cp932Text, &out, now, texts);
     return cp932::ToUtf8Lossy(out);
+}
+
+// Up to most pieces, each drawn at random.
+std::string RandomText(std::mt19937& random, const std::vector<std::string>& pieces, int most)
+{
+    std::string text;
+    const int count = std::uniform_int_distribution<int>(0, most)(random);
+    for (int i = 0; i < count; ++i)
+        text += pieces[std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(random)];
+    return text;
 }
 
 struct Row {
@@ -159,10 +170,7 @@ TEST(DateMacros, SameResultsAsRescanningTheWholeText)
     std::mt19937 random(97);
     for (const MacroTexts& texts : templates) {
         for (int round = 0; round < 3000; ++round) {
-            std::string text;
-            const int count = std::uniform_int_distribution<int>(0, 12)(random);
-            for (int i = 0; i < count; ++i)
-                text += pieces[std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(random)];
+            const std::string text = RandomText(random, pieces, 12);
             std::string fast;
             std::string slow;
             const bool fastFound = ExpandMacros(text, &fast, kNow, texts);
@@ -170,6 +178,59 @@ TEST(DateMacros, SameResultsAsRescanningTheWholeText)
             ASSERT_EQ(fast, slow) << text;
             ASSERT_EQ(ExpandMacros(text, nullptr, kNow, texts), fastFound) << text;
         }
+    }
+}
+
+TEST(DateMacros, WithAnExtentTheFrontOfTheWholeExpansion)
+{
+    // Replacements that grow, shrink, hold braces or blanks, and texts with long words and lines.
+    const MacroTexts texts = { "{%d} @ {", J("当日"), "\r\n}x" };
+    const std::vector<std::string> pieces = { "{%d}", "{%H:%M:%S} ", "{1997/06/05}", "{1997/06/01}",
+        "{1997/05/30}", "{%Y}{", "}", " ", "\t", "\r\n", "\r", "\n", "word", std::string(30, 'w'),
+        J("日本語"), J("　"), "\x83", "{}" };
+    const std::vector<TextBound> bounds = { { 0, 1 }, { 1, 3 }, { 3, 8 }, { 10, 40 } };
+    std::mt19937 random(1997);
+    for (int round = 0; round < 4000; ++round) {
+        const std::string text = RandomText(random, pieces, 40);
+        std::string whole;
+        const bool found = ExpandMacros(text, &whole, kNow, texts);
+        for (const TextBound& bound : bounds) {
+            VisibleExtent extent(bound);
+            std::string front = "garbage";
+            ASSERT_EQ(ExpandMacros(text, &front, kNow, texts, &extent), found) << text;
+            ASSERT_EQ(front, whole.substr(0, VisibleExtent::ShownLength(whole, bound))) << text;
+            ASSERT_EQ(extent.Reached(), VisibleExtent(bound).Scan(whole, 0) != cp932::npos) << text;
+        }
+    }
+}
+
+TEST(DateMacros, AnExtentStopsTheExpansionEarly)
+{
+    std::string text;
+    for (int i = 0; i < 1000; ++i)
+        text += "{%H:%M:%S} ";
+    VisibleExtent extent({ 2, 20 });
+    std::string front;
+    ASSERT_TRUE(ExpandMacros(text, &front, kNow, Defaults(), &extent));
+    // Two rows and two to spare at twenty characters a row: the sixty-first character is cut.
+    std::string expected;
+    for (int i = 0; i < 7; ++i)
+        expected += "09:05:00 ";
+    EXPECT_EQ(front, expected + "09:05");
+}
+
+TEST(DateMacros, ValuesMadeOnceAreNotGivenForAnotherTimeOrOtherTexts)
+{
+    const MacroTexts other = { J("残り@日"), J("今日"), J("@日前") };
+    const std::string text = "{%S} {1997/06/05} {%S}";
+    const COleDateTime later(1997, 6, 1, 9, 5, 1);
+    const COleDateTime nextDay(1997, 6, 2, 9, 5, 0);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(Expand(text), "00 あと4日 00");
+        EXPECT_EQ(Expand(text, Defaults(), later), "01 あと4日 01");
+        EXPECT_EQ(Expand(text, other, later), "01 残り4日 01");
+        EXPECT_EQ(Expand(text, other, nextDay), "00 残り3日 00");
+        EXPECT_EQ(Expand(text, { J("あと@日"), J("当日"), J("@日経過x") }, nextDay), "00 あと3日 00");
     }
 }
 
