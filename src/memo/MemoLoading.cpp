@@ -25,10 +25,11 @@ namespace {
 // also ends after a short time.
 constexpr std::size_t kBatch = 64;
 constexpr qint64 kBatchMs = 25;
-// The next batch waits until the window manager has shown the last window of this one, so its
-// backlog (and the X server's, which it grabs while it takes a window) stays one batch long and
-// a menu opened meanwhile is not queued behind thousands of windows. A window that is never
-// exposed (covered at once) holds the next batch no longer than this.
+// The next batch waits until the window manager has shown the last window of the batch before
+// this one, so its backlog (and the X server's, which it grabs while it takes a window) stays
+// two batches long and a menu opened meanwhile is not queued behind thousands of windows, while
+// the program makes one batch as the server takes the other. A window that is never exposed
+// (covered at once) holds the next batch no longer than this.
 constexpr int kExposeWaitMs = 250;
 
 // Calls back once the watched window is exposed.
@@ -61,6 +62,7 @@ struct Loading {
     std::size_t shown = 0; // of notes, handed their first show
     std::function<void(std::size_t, std::size_t)> progress;
     QPointer<CMemoWnd> lastShown; // of the latest batch
+    QPointer<CMemoWnd> inFlight; // the last of the batch before it
     unsigned batch = 0;
     std::unique_ptr<ExposeWatch> watch;
 };
@@ -109,6 +111,9 @@ bool MakeBatch(bool timed)
             }
         }
     }
+    // Qt posts a repaint for every widget it shows; taken now, it marks the notes before their
+    // first expose, which then paints each once (taken after it, each note was painted twice).
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
     if (l.shown < l.records.size()) {
         if (l.progress)
             l.progress(l.shown, l.records.size());
@@ -128,7 +133,8 @@ void ScheduleNextBatch()
         if (s_loading && s_loading->batch == batch)
             MakeBatchesFromEventLoop();
     };
-    QWindow* last = l.lastShown ? l.lastShown->windowHandle() : nullptr;
+    QWindow* last = l.inFlight ? l.inFlight->windowHandle() : nullptr;
+    l.inFlight = l.lastShown;
     if (!last || last->isExposed()) {
         l.watch.reset();
         QTimer::singleShot(0, next);

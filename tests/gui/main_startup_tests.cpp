@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <sys/stat.h>
 #include <vector>
@@ -161,6 +162,56 @@ TEST_F(StartupTest, ASaveWhileTheNotesAreMadeWritesEveryRecord)
     EXPECT_EQ(progress.front(), (std::pair<std::size_t, std::size_t>(0, 300)));
     EXPECT_EQ(progress.back(), (std::pair<std::size_t, std::size_t>(300, 300)));
     EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+}
+
+// Counts each note window's paints, and the focus changes that repaint it besides.
+class PaintCounter : public QObject {
+public:
+    std::map<const QObject*, int> paints, focusChanges;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!qobject_cast<CMemoWnd*>(watched))
+            return false;
+        if (event->type() == QEvent::Paint)
+            ++paints[watched];
+        else if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+            ++focusChanges[watched];
+        return false;
+    }
+};
+
+TEST_F(StartupTest, EachNoteMadeFromTheEventLoopIsPaintedOnceWhenShown)
+{
+    std::vector<CMemo> records(150);
+    std::vector<const CMemo*> pointers;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        records[i].m_text = "note " + std::to_string(i);
+        records[i].m_pos = { int(i % 15) * 60, int(i / 15) * 50 };
+        records[i].m_size = { 50, 40 };
+        pointers.push_back(&records[i]);
+    }
+    WriteAll(m_dir.filePath(QStringLiteral("Fusenpad.dat")), QByteArray::fromStdString(WriteMemoStream(pointers)));
+
+    PaintCounter counter;
+    qApp->installEventFilter(&counter);
+    StartLoadingMemos();
+    for (int turns = 0; MakingNotes() && turns < 1000; ++turns)
+        QCoreApplication::processEvents();
+    ASSERT_FALSE(MakingNotes());
+    // Whatever a show left posted is handled too.
+    for (int turns = 0; turns < 20; ++turns)
+        QCoreApplication::processEvents();
+    qApp->removeEventFilter(&counter);
+
+    ASSERT_EQ(g_model.memoList.GetCount(), records.size());
+    for (const CMemo* memo : g_model.memoList) {
+        const QObject* note = WindowOf(memo);
+        // The offscreen platform activates every window it shows: the focus moving on repaints.
+        EXPECT_GE(counter.paints[note], 1) << memo->m_text;
+        EXPECT_LE(counter.paints[note], 1 + std::min(counter.focusChanges[note], 1)) << memo->m_text;
+    }
 }
 
 TEST_F(StartupTest, MissingFilesAreSilent)
