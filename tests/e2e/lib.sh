@@ -78,7 +78,7 @@ start_tray() {
         trayer --edge top --align right --widthtype pixel --width 96 --heighttype pixel --height 32 \
             --SetDockType true --SetPartialStrut false --transparent false >"$ROOT/trayer.log" 2>&1 &
         pid=$!
-        wait_for 5 tray_window && break
+        wait_for 5 tray_managed && break
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
         pid=
@@ -86,7 +86,14 @@ start_tray() {
     [ -n "$pid" ] || fail "trayer did not start: $(cat "$ROOT/trayer.log")"
     SESSION_PIDS+=("$pid")
     TRAY_PID=$pid
-    TRAY_PANEL=$(tray_window)
+}
+
+# Sets TRAY_PANEL once the window manager has taken the panel: until then the panel is
+# unmapped for a moment when it is put into its frame, and a search then finds nothing.
+tray_managed() {
+    local w
+    w=$(xdotool search --onlyvisible --name '^panel$' | head -n 1)
+    [ -n "$w" ] && xprop -id "$w" WM_STATE 2>/dev/null | grep -q 'window state: Normal' && TRAY_PANEL=$w
 }
 
 stop_session() {
