@@ -3,7 +3,8 @@
 add_test(NAME e2e_a11y_notes
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/xvfb.sh bash ${CMAKE_CURRENT_SOURCE_DIR}/a11y_notes.sh
     $<TARGET_FILE:fusenpad97>)
-# Its tray right click after a run of menu picks needs the machine not loaded by the other tests.
+# Run alone: on a loaded machine a tray right click within about a second of a note being hidden
+# from its own menu has gone unanswered now and then (the second click opens the menu).
 set_tests_properties(e2e_a11y_notes PROPERTIES TIMEOUT 90 LABELS e2e RUN_SERIAL TRUE)
 foreach(mode tray fallback)
   add_test(NAME e2e_a11y_walk_${mode}

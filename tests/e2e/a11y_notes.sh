@@ -47,6 +47,10 @@ xdotool key Escape
 menu_pick 650 490 2 4 # 設定変更 > ｼｰｸﾚｯﾄ
 gone() { ! window_at "600 450 120 80"; }
 wait_for 5 gone || fail "secret note still shown"
+# A note made secret leaves what the reader lists, text and all.
+notes=$(atspi notes)
+! echo "$notes" | grep -q 秘密 || fail "a note made secret tells its text: $notes"
+expect_eq "$(echo "$notes" | grep -c '^note')" 2 "notes listed after one was made secret: $notes"
 icon=$(tray_icon_window)
 read -r x y w h < <(geometry "$icon")
 xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 3
