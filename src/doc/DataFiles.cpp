@@ -97,7 +97,6 @@ void KeepUnreadable(SyncOutcome outcome, const char* fileName)
 
 bool SaveMemoFile()
 {
-    CompleteMemoList();
     // The day's copy first: an unreadable version is moved aside (renamed) before ours is written.
     std::string backupError;
     const bool backedUp = BackupBeforeSave(kMemoFileName, backupError);
@@ -123,7 +122,6 @@ bool SaveStyleFile()
 
 bool SaveMemoFileAtExit()
 {
-    CompleteMemoList();
     // Another version written meanwhile is merged into what is written, not into the windows
     // that are about to go.
     std::string backupError;

@@ -8,10 +8,7 @@ source "$(dirname "$0")/lib.sh"
 FUSENPAD97="${1:-$FUSENPAD97}"
 HOLDER="$2"
 start_session
-dbus-daemon --session --nofork --address="unix:path=$XDG_RUNTIME_DIR/bus" >"$ROOT/dbus.log" 2>&1 &
-SESSION_PIDS+=($!)
-export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/bus"
-wait_for 10 test -S "$XDG_RUNTIME_DIR/bus" || fail "no session bus: $(cat "$ROOT/dbus.log")"
+start_session_bus
 fcitx5 --disable=all --enable=dbus,dbusfrontend,fcitx4frontend,ibusfrontend,xim,xcb,keyboard \
     >"$ROOT/fcitx5.log" 2>&1 &
 SESSION_PIDS+=($!)

@@ -20,10 +20,7 @@ SCRIPT
 chmod +x "$ROOT/bin/xdg-open"
 export PATH="$ROOT/bin:$PATH" NO_AT_BRIDGE=1
 [ "$mode" = kde ] && export XDG_CURRENT_DESKTOP=KDE
-dbus-daemon --session --nofork --address="unix:path=$XDG_RUNTIME_DIR/bus" >"$ROOT/dbus.log" 2>&1 &
-SESSION_PIDS+=($!)
-export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/bus"
-wait_for 10 test -S "$XDG_RUNTIME_DIR/bus" || fail "no session bus: $(cat "$ROOT/dbus.log")"
+start_session_bus
 if [ "$mode" != kde ]; then
     "$FAKE" "${mode#fake-}" >"$ROOT/portal.log" 2>&1 &
     SESSION_PIDS+=($!)

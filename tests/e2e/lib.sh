@@ -19,6 +19,7 @@
 #   stop_app [SIGNAL]      SIGTERM (or the given signal) and wait; APP_STATUS = exit status
 #   wait_app_end SECONDS   waits until the program has ended by itself; APP_STATUS = exit status
 #   open_new_edit_window   tray click, EDIT_WINDOW = the new edit window
+#   start_session_bus      a private session bus for the program and its peers
 #   stop_session           ends everything this session started
 set -euo pipefail
 
@@ -113,6 +114,14 @@ stop_session() {
         [ -z "${ROOT:-}" ] || [ ! -e "$ROOT" ] || rm -rf "$ROOT" 2>/dev/null || sleep 0.2
     done
     return $rc
+}
+
+# A private session bus at $XDG_RUNTIME_DIR/bus, for the program and the peers a test starts.
+start_session_bus() {
+    dbus-daemon --session --nofork --address="unix:path=$XDG_RUNTIME_DIR/bus" >"$ROOT/dbus.log" 2>&1 &
+    SESSION_PIDS+=($!)
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/bus"
+    wait_for 10 test -S "$XDG_RUNTIME_DIR/bus" || fail "no session bus: $(cat "$ROOT/dbus.log")"
 }
 
 write_memos() {

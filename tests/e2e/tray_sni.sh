@@ -6,10 +6,8 @@
 source "$(dirname "$0")/lib.sh"
 FUSENPAD97="${1:-$FUSENPAD97}"
 start_session --no-tray
-dbus-daemon --session --nofork --address="unix:path=$XDG_RUNTIME_DIR/bus" >"$ROOT/dbus.log" 2>&1 &
-SESSION_PIDS+=($!)
-export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/bus" NO_AT_BRIDGE=1
-wait_for 10 test -S "$XDG_RUNTIME_DIR/bus" || fail "no session bus: $(cat "$ROOT/dbus.log")"
+start_session_bus
+export NO_AT_BRIDGE=1
 conf="$XDG_CONFIG_HOME/xfce4/xfconf/xfce-perchannel-xml"
 mkdir -p "$conf"
 cp "$E2E_DIR/tray_sni_panel.xml" "$conf/xfce4-panel.xml" # one panel holding the status tray
